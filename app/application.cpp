@@ -1,0 +1,30 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "form/builder.h"
+#include "images.h"
+
+// The pictures live in a static library: registering them keeps the linker from dropping them.
+static void enregistrerImages() { Q_INIT_RESOURCE(pictures); }
+
+namespace veskar {
+
+void preparerApplication(QApplication& app) {
+    enregistrerImages();
+    form::preparerPolices();
+    app.setStyle(QStyleFactory::create("Fusion"));
+    app.setApplicationName("Veskar");
+    app.setApplicationVersion("1.7.0");
+    app.setDesktopFileName("veskar");
+    QIcon icone;
+    for (int cote : {16, 32, 48, 64})
+        icone.addPixmap(form::rendreImage(images::icone, QSize(cote, cote), 1.0));
+    app.setWindowIcon(icone);
+    // Navigation never ends the program by itself; only the exit path and the close box do.
+    app.setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace veskar

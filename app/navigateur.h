@@ -1,0 +1,35 @@
+#pragma once
+// Owns the one open screen and carries out the shell's operations.
+#include <QPointer>
+#include <functional>
+
+#include "boites.h"
+#include "ecran.h"
+
+namespace veskar {
+
+class Navigateur : public Navigation {
+public:
+    // `fin` is called once when the program must stop.
+    Navigateur(EtatCommun& etat, Boites& boites, std::function<void()> fin);
+    ~Navigateur() override;
+
+    void ouvrir(Id cible) override;
+    void message(const Message& m) override;
+    void terminer() override;
+    void caseDeFermeture(Ecran& ecran) override;
+
+    Ecran* courant() const { return courant_; }
+    bool termine() const { return termine_; }
+
+private:
+    void fermerCourant();
+
+    Contexte contexte_;
+    Boites& boites_;
+    std::function<void()> fin_;
+    QPointer<Ecran> courant_;
+    bool termine_ = false;
+};
+
+}  // namespace veskar

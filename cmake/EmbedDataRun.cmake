@@ -1,0 +1,6 @@
+file(READ "${IN}" content)
+string(FIND "${content}" ")veskar\"" clash)
+if(NOT clash EQUAL -1)
+  message(FATAL_ERROR "${IN} contains the raw string delimiter")
+endif()
+file(WRITE "${OUT}" "// Generated from ${IN}; edit that file instead.\n#include <string_view>\nnamespace veskar::data {\nextern const std::string_view ${SYMBOL};\nconst std::string_view ${SYMBOL} = R\"veskar(${content})veskar\";\n}\n")

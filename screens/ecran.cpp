@@ -1,0 +1,121 @@
+#include "ecran.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "form/builder.h"
+#include "ostrel.h"
+
+namespace veskar {
+
+namespace {
+
+Qt::WindowFlags drapeaux(const form::Form& d) {
+    // Screens without a task-bar button are utility windows.
+    Qt::WindowFlags f = d.barreDesTaches ? Qt::Window : Qt::Tool;
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (d.boutonsReduireAgrandir) f |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    return f;
+}
+
+template <class T>
+T* enfant(const QWidget* w, std::string_view nom) {
+    auto* c = w->findChild<T*>(QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size())),
+                               Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(c, "Ecran", "no such control");
+    return c;
+}
+
+}  // namespace
+
+Ecran::Ecran(Id id, const form::Form& d, Contexte& contexte)
+    : QWidget(nullptr, drapeaux(d)),
+      id_(id),
+      contexte_(contexte),
+      parDefaut_(QString::fromStdString(d.boutonParDefaut)),
+      annuler_(QString::fromStdString(d.boutonAnnuler)),
+      deplacable_(d.deplacable) {
+    setObjectName(QString::fromUtf8(nomEcran(id).data(), static_cast<qsizetype>(nomEcran(id).size())));
+    setWindowTitle(QString::fromStdString(d.titre));
+    form::construire(*this, d);
+    if (!d.boutonParDefaut.empty()) bouton(d.boutonParDefaut)->setDefault(true);
+    if (!d.ordreTab.empty())
+        findChild<QWidget*>(QString::fromStdString(d.ordreTab.front()), Qt::FindDirectChildrenOnly)->setFocus();
+    if (d.bordure == form::Bordure::Redimensionnable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    placer(d);
+}
+
+void Ecran::placer(const form::Form& d) {
+    const QSize taille(form::px(d.client.width), form::px(d.client.height));
+    QPoint coin;
+    if (d.position) {
+        coin = QPoint(form::px(d.position->left), form::px(d.position->top));
+    } else if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+        coin = ecran->geometry().center() - QPoint(taille.width() / 2, taille.height() / 2);
+    }
+    setGeometry(QRect(coin, taille));
+    position_ = coin;
+}
+
+QLabel* Ecran::label(std::string_view nom) const { return enfant<QLabel>(this, nom); }
+QPushButton* Ecran::bouton(std::string_view nom) const { return enfant<QPushButton>(this, nom); }
+QComboBox* Ecran::liste(std::string_view nom) const { return enfant<QComboBox>(this, nom); }
+QRadioButton* Ecran::option(std::string_view nom) const { return enfant<QRadioButton>(this, nom); }
+
+void Ecran::surClic(std::string_view nom, std::function<void()> action) {
+    connect(bouton(nom), &QPushButton::clicked, this, [action = std::move(action)] { action(); });
+}
+
+void Ecran::surClicOuvre(std::string_view nom, Id cible) {
+    surClic(nom, [this, cible] { navigation().ouvrir(cible); });
+}
+
+void Ecran::avertir(std::string texte) {
+    navigation().message({std::move(texte), "ATTENTION !!", Icone::Exclamation});
+}
+
+void Ecran::boiteContact(std::string titre) {
+    navigation().message({"E-mail : " + std::string(ostrel::mailContact), std::move(titre), Icone::Information});
+}
+
+void Ecran::closeEvent(QCloseEvent* e) {
+    e->accept();
+    navigation().caseDeFermeture(*this);
+}
+
+void Ecran::keyPressEvent(QKeyEvent* e) {
+    const bool entree = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (entree && e->modifiers() == Qt::NoModifier) {
+        if (auto* focus = qobject_cast<QPushButton*>(focusWidget()); focus && focus->window() == this) {
+            focus->click();
+            return;
+        }
+        if (!parDefaut_.isEmpty()) {
+            enfant<QPushButton>(this, parDefaut_.toStdString())->click();
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Escape && !annuler_.isEmpty()) {
+        enfant<QPushButton>(this, annuler_.toStdString())->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Ecran::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    // A screen the user cannot move goes back to where it was placed.
+    if (!deplacable_ && geometry().topLeft() != position_) move(position_ + (pos() - geometry().topLeft()));
+}
+
+}  // namespace veskar
+

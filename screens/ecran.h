@@ -1,0 +1,64 @@
+#pragma once
+// A screen: a fixed window built from its description, an opening step computed from the
+// shared state, and one handler per control event.
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+#include "EtatCommun.h"
+#include "form/form.h"
+#include "ids.h"
+#include "navigation.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace veskar {
+
+struct Contexte {
+    EtatCommun& etat;
+    Navigation& navigation;
+};
+
+class Ecran : public QWidget {
+    Q_OBJECT
+public:
+    Ecran(Id id, const form::Form& description, Contexte& contexte);
+
+    Id id() const { return id_; }
+
+    // Computes what the screen shows from the shared state, before it becomes visible.
+    virtual void ouverture() {}
+
+    QLabel* label(std::string_view nom) const;
+    QPushButton* bouton(std::string_view nom) const;
+    QComboBox* liste(std::string_view nom) const;
+    QRadioButton* option(std::string_view nom) const;
+
+protected:
+    EtatCommun& etat() { return contexte_.etat; }
+    Navigation& navigation() { return contexte_.navigation; }
+
+    void surClic(std::string_view bouton, std::function<void()> action);
+    void surClicOuvre(std::string_view bouton, Id cible);
+    void avertir(std::string texte);
+    void boiteContact(std::string titre);
+
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    void placer(const form::Form& d);
+
+    Id id_;
+    Contexte& contexte_;
+    QString parDefaut_;
+    QString annuler_;
+    bool deplacable_ = true;
+    QPoint position_;
+};
+
+}  // namespace veskar

@@ -1,0 +1,219 @@
+#include "builder.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace veskar::form {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+void colorer(QWidget& w, QPalette::ColorRole role, std::optional<Couleur> c) {
+    if (!c) return;
+    QPalette p = w.palette();
+    p.setColor(role, couleur(*c, p));
+    w.setPalette(p);
+}
+
+Qt::Alignment alignementQt(Alignement a) {
+    switch (a) {
+    case Alignement::Centre: return Qt::AlignHCenter | Qt::AlignTop;
+    case Alignement::Droite: return Qt::AlignRight | Qt::AlignTop;
+    case Alignement::Gauche: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QWidget* creerLabel(QWidget& parent, const Controle& c) {
+    auto* l = new QLabel(&parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(qs(c.texte));
+    l->setWordWrap(true);
+    l->setAlignment(alignementQt(c.alignement));
+    colorer(*l, QPalette::WindowText, c.encre);
+    if (!c.transparent) {
+        l->setAutoFillBackground(true);
+        colorer(*l, QPalette::Window, c.fond.value_or(faceBouton));
+    }
+    return l;
+}
+
+QWidget* creerBouton(QWidget& parent, const Controle& c) {
+    auto* b = new QPushButton(qs(c.texte), &parent);
+    colorer(*b, QPalette::Button, c.fond);
+    colorer(*b, QPalette::ButtonText, c.encre);
+    return b;
+}
+
+QWidget* creerListe(QWidget& parent, const Controle& c) {
+    auto* l = new QComboBox(&parent);
+    l->setEditable(false);
+    for (const auto& e : c.elements) l->addItem(qs(e));
+    l->setCurrentIndex(-1);
+    colorer(*l, QPalette::Button, c.fond);
+    colorer(*l, QPalette::Base, c.fond);
+    return l;
+}
+
+QWidget* creerOption(QWidget& parent, const Controle& c) {
+    auto* o = new QRadioButton(qs(c.texte), &parent);
+    o->setAutoExclusive(true);
+    colorer(*o, QPalette::WindowText, c.encre);
+    if (c.fond) {
+        o->setAutoFillBackground(true);
+        colorer(*o, QPalette::Window, c.fond);
+        colorer(*o, QPalette::Button, c.fond);
+    }
+    return o;
+}
+
+QWidget* creerImage(QWidget& parent, const Controle& c) {
+    auto* l = new QLabel(&parent);
+    const QRect r = pixels(c.place);
+    l->setPixmap(rendreImage(qs(c.image), r.size(), parent.devicePixelRatioF()));
+    return l;
+}
+
+// A picture box shows its picture at its natural size from the top-left of its client area,
+// cut at its edges; with a border, that client area is inside a sunken two-pixel frame.
+QWidget* creerBoiteImage(QWidget& parent, const Controle& c) {
+    const QSize naturelle(c.naturelle.width, c.naturelle.height);
+    auto* cadre = new QFrame(&parent);
+    if (c.bordure) cadre->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    auto* l = new QLabel(cadre);
+    l->setPixmap(rendreImage(qs(c.image), naturelle, parent.devicePixelRatioF()));
+    const int marge = cadre->frameWidth();
+    l->setGeometry(marge, marge, naturelle.width(), naturelle.height());
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return cadre;
+}
+
+}  // namespace
+
+int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(twipsParPixel))); }
+
+QRect pixels(const Rect& r) { return {px(r.left), px(r.top), px(r.width), px(r.height)}; }
+
+QColor couleur(Couleur c, const QPalette& palette) {
+    if (c & 0x80000000u) {
+        switch (c & 0xFFu) {
+        case 4: return palette.color(QPalette::Window);        // menu
+        case 5: return palette.color(QPalette::Base);          // window
+        case 8: return palette.color(QPalette::WindowText);    // window text
+        case 13: return palette.color(QPalette::Highlight);    // highlight
+        case 14: return palette.color(QPalette::HighlightedText);
+        case 18: return palette.color(QPalette::ButtonText);   // button text
+        default: return palette.color(QPalette::Button);       // button face
+        }
+    }
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QFont police(const Police& p) {
+    QFont f(qs(p.famille));
+    f.setPointSizeF(p.points);
+    f.setBold(p.gras);
+    f.setItalic(p.italique);
+    return f;
+}
+
+void preparerPolices() {
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"});
+    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"});
+    // The design's bitmap sans is narrower than Arial; a narrow face keeps its texts on their lines.
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans Narrow", "Liberation Sans", "DejaVu Sans"});
+}
+
+QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio) {
+    QPixmap pm(taille * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QSvgRenderer svg(ressource);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(taille)));
+    return pm;
+}
+
+void construire(QWidget& fenetre, const Form& d) {
+    fenetre.setAutoFillBackground(true);
+    colorer(fenetre, QPalette::Window, d.fond);
+    fenetre.setFixedSize(px(d.client.width), px(d.client.height));
+    for (const Controle& c : d.controles) {
+        QWidget* w = nullptr;
+        switch (c.genre) {
+        case Genre::Label: w = creerLabel(fenetre, c); break;
+        case Genre::Bouton: w = creerBouton(fenetre, c); break;
+        case Genre::Liste: w = creerListe(fenetre, c); break;
+        case Genre::Option: w = creerOption(fenetre, c); break;
+        case Genre::Rectangle: w = new Rectangle(&fenetre, c); break;
+        case Genre::Trait: w = new Trait(&fenetre, c); break;
+        case Genre::Image: w = creerImage(fenetre, c); break;
+        case Genre::BoiteImage: w = creerBoiteImage(fenetre, c); break;
+        }
+        w->setObjectName(qs(c.nom));
+        if (c.genre != Genre::Trait) w->setGeometry(pixels(c.place));
+        w->setFont(police(c.police.value_or(Police{})));
+        if (!c.bulle.empty()) w->setToolTip(qs(c.bulle));
+        const std::string& nomLu = !c.description.empty() ? c.description : c.bulle;
+        if (!nomLu.empty()) w->setAccessibleName(qs(nomLu));
+    }
+    // Windowed controls always stand in front of the drawn ones, as in the design.
+    for (QWidget* w : fenetre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QRadioButton*>(w))
+            w->raise();
+    if (!d.ordreTab.empty()) {
+        QWidget* precedent = nullptr;
+        for (const auto& nom : d.ordreTab) {
+            auto* w = fenetre.findChild<QWidget*>(qs(nom), Qt::FindDirectChildrenOnly);
+            Q_ASSERT(w);
+            if (precedent) QWidget::setTabOrder(precedent, w);
+            precedent = w;
+        }
+    }
+}
+
+Rectangle::Rectangle(QWidget* parent, const Controle& c)
+    : QWidget(parent), bordure_(couleur(c.couleurBordure, parent->palette())), epaisseur_(c.epaisseur) {
+    if (c.remplissage) remplissage_ = couleur(*c.remplissage, parent->palette());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Rectangle::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    if (remplissage_) p.fillRect(r, *remplissage_);
+    // The border lies inside the box.
+    const int e = std::max(1, epaisseur_);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), e), bordure_);
+    p.fillRect(QRect(r.left(), r.bottom() - e + 1, r.width(), e), bordure_);
+    p.fillRect(QRect(r.left(), r.top(), e, r.height()), bordure_);
+    p.fillRect(QRect(r.right() - e + 1, r.top(), e, r.height()), bordure_);
+}
+
+Trait::Trait(QWidget* parent, const Controle& c)
+    : QWidget(parent), couleur_(couleur(c.couleurBordure, parent->palette())), epaisseur_(std::max(1, c.epaisseur)) {
+    const QPoint a(px(c.x1), px(c.y1)), b(px(c.x2), px(c.y2));
+    const QRect boite = QRect(a, b).normalized().adjusted(0, 0, epaisseur_, epaisseur_);
+    setGeometry(boite);
+    ligne_ = QLineF(a - boite.topLeft(), b - boite.topLeft());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Trait::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // A line of width n covers n pixel rows (or columns) from its own coordinate on.
+    const QPointF decalage(epaisseur_ / 2.0, epaisseur_ / 2.0);
+    p.setPen(QPen(couleur_, epaisseur_, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QLineF(ligne_.p1() + decalage, ligne_.p2() + decalage));
+}
+
+}  // namespace veskar::form

@@ -1,0 +1,53 @@
+#pragma once
+// Turns a screen's description into Qt widgets: 15 twips a pixel, design colours and fonts,
+// objectName = the control's design name.
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include "form.h"
+
+class QPalette;
+
+namespace veskar::form {
+
+int px(int twips);
+QRect pixels(const Rect& r);
+QColor couleur(Couleur c, const QPalette& palette);
+QFont police(const Police& p);
+
+// Maps the design's font names onto the fonts the system has (metric-compatible ones first).
+void preparerPolices();
+
+// A picture of pictures/ drawn at exactly this size in logical pixels, crisp on any screen.
+QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio);
+
+// Sets the window's background and creates every control as a child, in order.
+void construire(QWidget& fenetre, const Form& description);
+
+// A rectangle of the design: border of a given width inside its box, optional solid fill.
+class Rectangle : public QWidget {
+public:
+    Rectangle(QWidget* parent, const Controle& c);
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    QColor bordure_;
+    std::optional<QColor> remplissage_;
+    int epaisseur_;
+};
+
+// A straight line between two points of the window.
+class Trait : public QWidget {
+public:
+    Trait(QWidget* parent, const Controle& c);
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    QLineF ligne_;
+    QColor couleur_;
+    int epaisseur_;
+};
+
+}  // namespace veskar::form

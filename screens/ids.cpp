@@ -1,0 +1,26 @@
+#include "ids.h"
+
+#include "ostrel.h"
+
+namespace veskar {
+
+std::string_view nomEcran(Id id) {
+    switch (id) {
+    case Id::f1: return "f1";
+    case Id::Choix: return "Choix";
+    case Id::f2: return "f2";
+    case Id::fin: return "fin";
+    case Id::f5: return "f5";
+    case Id::f6: return "f6";
+    }
+    return {};
+}
+
+std::string enCapitales(std::string_view texte) {
+    std::string s(texte);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+}  // namespace veskar

@@ -1,0 +1,11 @@
+#pragma once
+#include <string_view>
+
+namespace veskar {
+
+// The screens, by their design names.
+enum class Id { f1, Choix, f2, fin, f5, f6 };
+
+std::string_view nomEcran(Id id);
+
+}  // namespace veskar

@@ -1,0 +1,32 @@
+#pragma once
+// The maker's and the application's constants, in one place. The maker's addresses use a
+// reserved domain, so no real person is ever mailed from the program.
+#include <string>
+#include <string_view>
+
+namespace veskar::ostrel {
+
+inline constexpr std::string_view siteWeb = "ostrel.example";
+inline constexpr std::string_view siteWebComplet = "https://ostrel.example";
+inline constexpr std::string_view mailContact = "contact@ostrel.example";
+inline constexpr std::string_view mailSecond = "veskar@ostrel.example";
+inline constexpr std::string_view mentionLegale =
+    "© Ostrel – Logiciel gratuit, diffusion libre sans modification. Aucune garantie.";
+
+}  // namespace veskar::ostrel
+
+namespace veskar::application {
+
+inline constexpr std::string_view titre = "Veskar";
+inline constexpr int versionMajeure = 1;
+inline constexpr int versionMineure = 7;
+inline constexpr int revision = 0;
+
+}  // namespace veskar::application
+
+namespace veskar {
+
+// Upper-case form of an ASCII address, as some tooltips show it.
+std::string enCapitales(std::string_view texte);
+
+}  // namespace veskar

@@ -1,0 +1,53 @@
+// Menu: the five searches, signs on trucks above, signs on packagings below.
+#include "images.h"
+#include "shell.h"
+
+namespace veskar {
+using namespace form;
+
+namespace {
+
+const Form& description() {
+    static const Form f{
+        .titre = "Choix de la recherche",
+        .client = {7185, 7560},
+        .fond = 0x00E0E0E0,
+        .controles = {
+            image("Image1", images::embleme, {120, 120, 1335, 1335}).bulleDe("logo de Ostrel"),
+            label("Label1", "Sélectionnez votre recherche : ", {1560, 240, 5532, 1332}, arial(27.75, true))
+                .encreDe(0x00FF0000).sansFond(),
+            rectangle("Shape1", {240, 1800, 6732, 2652}, 0x000080FF, 2),
+            label("Label2", "Signalisation des camions", {360, 1920, 6372, 372}, arial(12, true))
+                .encreDe(0x000000FF).sansFond(),
+            bouton("Command1", "Veskar", {360, 2280, 6492, 612}, arial(13.5)).fondDe(0x008080FF),
+            bouton("Command6", "Codes Matières / Codes ONU", {360, 3000, 6492, 612}, arial(13.5)).fondDe(0x008080FF),
+            bouton("Command2", "Symboles de Dangers", {360, 3720, 6492, 612}, arial(13.5)).fondDe(0x008080FF),
+            rectangle("Shape2", {240, 4560, 6732, 1932}, 0x0000C000, 2),
+            label("Label3", "Signalisation des conditionnements", {360, 4680, 6252, 372}, arial(12, true))
+                .encreDe(0x00008000).sansFond(),
+            bouton("Command3", "Etiquettes de Dangers", {360, 5040, 6492, 612}, arial(13.5)).fondDe(0x0080FF80),
+            bouton("Command7", "Phrases de risques et conseils de prudence", {360, 5760, 6492, 612}, arial(13.5))
+                .fondDe(0x0080FF80),
+            bouton("Command5", "A propos de", {3360, 6840, 1812, 612}, arial(12, true)),
+            bouton("Command4", "Quittez", {5400, 6840, 1452, 612}, arial(12, true)),
+        },
+    };
+    return f;
+}
+
+class Choix : public Ecran {
+public:
+    explicit Choix(Contexte& c) : Ecran(Id::Choix, description(), c) {
+        surClicOuvre("Command1", Id::f5);
+        surClicOuvre("Command5", Id::f2);
+        surClicOuvre("Command4", Id::fin);
+        // "Command6", "Command2", "Command3" and "Command7" lead to searches not yet in the program.
+    }
+    void ouverture() override { etat().origine = 0; }
+};
+
+}  // namespace
+
+Ecran* creerChoix(Contexte& c) { return new Choix(c); }
+
+}  // namespace veskar

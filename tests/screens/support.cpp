@@ -1,0 +1,65 @@
+#include "support.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace veskar::test {
+
+void vider() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void BoitesEnregistrees::montrer(const Message& m, QWidget* dessus) {
+    std::string sous;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Ecran*>(w) && w->isVisible()) sous = w->objectName().toStdString();
+    EXPECT_EQ(dessus != nullptr, !sous.empty());
+    vues.push_back({m, sous});
+}
+
+Appli::Appli() = default;
+
+Appli::~Appli() { vider(); }
+
+void Appli::ouvrir(Id id) {
+    nav.ouvrir(id);
+    vider();
+}
+
+Ecran& Appli::ecran() const {
+    if (!nav.courant()) throw std::runtime_error("no screen is open");
+    return *nav.courant();
+}
+
+std::string Appli::nomCourant() const {
+    if (!nav.courant()) return nav.termine() ? "(ended)" : "(none)";
+    return std::string(nomEcran(nav.courant()->id()));
+}
+
+void Appli::cliquer(const char* bouton) {
+    QPushButton* b = ecran().bouton(bouton);
+    EXPECT_TRUE(b->isVisible()) << bouton;
+    QTest::mouseClick(b, Qt::LeftButton);
+    vider();
+}
+
+void Appli::choisir(const char* liste, const QString& texte) {
+    QComboBox* l = ecran().liste(liste);
+    const int i = l->findText(texte, Qt::MatchExactly);
+    ASSERT_GE(i, 0) << liste << " has no item " << texte.toStdString();
+    l->setCurrentIndex(i);
+}
+
+void Appli::cocher(const char* option) { QTest::mouseClick(ecran().option(option), Qt::LeftButton); }
+
+QString Appli::texte(const char* label) const { return ecran().label(label)->text(); }
+
+int Appli::ecransVisibles() const {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Ecran*>(w) && w->isVisible()) ++n;
+    return n;
+}
+
+}  // namespace veskar::test

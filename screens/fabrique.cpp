@@ -2,6 +2,7 @@
 
 #include "hazard/hazard.h"
 #include "shell/shell.h"
+#include "un/un.h"
 
 namespace veskar {
 
@@ -13,6 +14,9 @@ Ecran* creerEcran(Id id, Contexte& c) {
     case Id::fin: return creerFin(c);
     case Id::f5: return creerF5(c);
     case Id::f6: return creerF6(c);
+    case Id::onu1: return creerOnu1(c);
+    case Id::onu2: return creerOnu2(c);
+    case Id::onu3: return creerOnu3(c);
     }
     return nullptr;
 }

@@ -12,6 +12,9 @@ std::string_view nomEcran(Id id) {
     case Id::fin: return "fin";
     case Id::f5: return "f5";
     case Id::f6: return "f6";
+    case Id::onu1: return "onu1";
+    case Id::onu2: return "onu2";
+    case Id::onu3: return "onu3";
     }
     return {};
 }

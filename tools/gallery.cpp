@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <cstdio>
+#include <functional>
 
 #include "application.h"
 #include "navigateur.h"
@@ -24,19 +25,37 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(dossier);
 
     using veskar::Id;
-    // Each screen with a telling state: X423 for the meaning screen.
-    const Id ecrans[] = {Id::f1, Id::Choix, Id::f2, Id::fin, Id::f5, Id::f6};
-    veskar::EtatCommun etat;
-    etat.codeDanger = "423";
-    etat.presenceX = 1;
-    etat.origine = 1;
+    using veskar::EtatCommun;
+    // Each screen with a telling state, under its own name and, for variants, a suffix.
+    struct Vue {
+        Id id;
+        const char* suffixe;
+        std::function<void(EtatCommun&)> etat;
+    };
+    const Vue vues[] = {
+        {Id::f1, "", {}},
+        {Id::Choix, "", {}},
+        {Id::f2, "", {}},
+        {Id::fin, "", {}},
+        {Id::f5, "", {}},
+        {Id::f6, "", [](EtatCommun& e) { e.codeDanger = "423"; e.presenceX = 1; }},
+        {Id::f6, "-inconnu", [](EtatCommun& e) { e.codeDanger = "203"; e.presenceX = 0; }},
+        {Id::onu1, "", {}},
+        {Id::onu2, "", [](EtatCommun& e) { e.numero = 1428; }},
+        {Id::onu2, "-1760", [](EtatCommun& e) { e.numero = 1760; }},
+        {Id::onu3, "", [](EtatCommun& e) { e.numero = 4; }},
+        {Id::onu3, "-absent", [](EtatCommun& e) { e.numero = 1004; }},
+    };
     Silencieuses boites;
-    veskar::Navigateur nav(etat, boites, {});
-    for (Id id : ecrans) {
-        nav.ouvrir(id);
+    for (const Vue& v : vues) {
+        EtatCommun etat;
+        if (v.etat) v.etat(etat);
+        veskar::Navigateur nav(etat, boites, {});
+        nav.ouvrir(v.id);
         QCoreApplication::processEvents();
-        const QString fichier = dossier + "/" + QString::fromUtf8(veskar::nomEcran(id).data()) + ".png";
-        if (!nav.courant()->grab().save(fichier)) {
+        const QString fichier =
+            dossier + "/" + QString::fromUtf8(veskar::nomEcran(v.id).data()) + QString::fromUtf8(v.suffixe) + ".png";
+        if (!nav.courant() || !nav.courant()->grab().save(fichier)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
             return 1;
         }

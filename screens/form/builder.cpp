@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSvgRenderer>
 #include <cmath>
 
@@ -47,7 +49,7 @@ QWidget* creerLabel(QWidget& parent, const Controle& c) {
 }
 
 QWidget* creerBouton(QWidget& parent, const Controle& c) {
-    auto* b = new QPushButton(qs(c.texte), &parent);
+    auto* b = new Bouton(qs(c.texte), &parent);
     colorer(*b, QPalette::Button, c.fond);
     colorer(*b, QPalette::ButtonText, c.encre);
     return b;
@@ -179,6 +181,20 @@ void construire(QWidget& fenetre, const Form& d) {
             precedent = w;
         }
     }
+}
+
+void Bouton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString texte = option.text;
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    QRect zone = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown()) zone.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                                 style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    p.drawItemText(zone, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), texte,
+                   QPalette::ButtonText);
 }
 
 Rectangle::Rectangle(QWidget* parent, const Controle& c)

@@ -3,6 +3,7 @@
 // objectName = the control's design name.
 #include <QColor>
 #include <QPixmap>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,15 @@ QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio);
 
 // Sets the window's background and creates every control as a child, in order.
 void construire(QWidget& fenetre, const Form& description);
+
+// A push button whose caption wraps onto further lines when it is wider than the button,
+// as the design's buttons do.
+class Bouton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
 
 // A rectangle of the design: border of a given width inside its box, optional solid fill.
 class Rectangle : public QWidget {

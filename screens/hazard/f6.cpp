@@ -41,8 +41,10 @@ class F6 : public Ecran {
 public:
     explicit F6(Contexte& c) : Ecran(Id::f6, description(), c) {
         surClic("Command3", [this] {
-            if (etat().origine == 1) navigation().ouvrir(Id::f5);
-            // origine 2 leads back to the UN number result, which comes with the UN number search.
+            if (etat().origine == 1)
+                navigation().ouvrir(Id::f5);
+            else if (etat().origine == 2)
+                navigation().ouvrir(Id::onu2);
         });
         surClic("Command6", [this] { boiteContact("Ostrelis"); });
         surClicOuvre("Command1", Id::fin);

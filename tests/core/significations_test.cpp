@@ -2,35 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "listes.h"
+
 #include <string>
 #include <vector>
 
 namespace veskar {
 namespace {
 
-// "a–b" stands for every number from a to b, as the design lists the codes.
-std::vector<std::string> developper(const std::string& liste) {
-    std::vector<std::string> codes;
-    std::size_t i = 0;
-    while (i < liste.size()) {
-        const std::size_t fin = liste.find(", ", i);
-        const std::string element = liste.substr(i, fin == std::string::npos ? std::string::npos : fin - i);
-        const std::size_t tiret = element.find("–");
-        if (tiret == std::string::npos) {
-            codes.push_back(element);
-        } else {
-            const int a = std::stoi(element.substr(0, tiret));
-            const int b = std::stoi(element.substr(tiret + std::string("–").size()));
-            for (int n = a; n <= b; ++n) codes.push_back(std::to_string(n));
-        }
-        if (fin == std::string::npos) break;
-        i = fin + 2;
-    }
-    return codes;
-}
-
 TEST(TableSignifications, HoldsExactlyTheDesignedCodesInAscendingOrder) {
-    const auto attendus = developper(
+    const auto attendus = test::developper(
         "20, 22, 23, 25, 26, 28, 29, 30, 33, 36, 38, 39, 40, 44, 46, 48, 49, 50, 55, 56, 58, 59, 60, 63–66, 68, 69, "
         "70, 72–76, 78, 80, 83, 85, 86, 88, 89, 90, 99, 223, 225, 226, 228, 229, 235, 236, 238, 239, 256, 258, 259, "
         "263, 265, 266, 268, 269, 283, 285, 286, 288, 289, 323, 333, 336, 338, 339, 355, 356, 358, 359, 362, 365, "
@@ -42,7 +23,7 @@ TEST(TableSignifications, HoldsExactlyTheDesignedCodesInAscendingOrder) {
     const auto table = tableSignifications();
     ASSERT_EQ(table.size(), 150u);
     for (std::size_t i = 0; i < table.size(); ++i) {
-        EXPECT_EQ(table[i].code, attendus[i]) << "row " << i;
+        EXPECT_EQ(table[i].code, std::to_string(attendus[i])) << "row " << i;
         EXPECT_FALSE(table[i].sens.empty()) << table[i].code;
         EXPECT_EQ(!table[i].sensAvecX.empty(), table[i].code == "462" || table[i].code == "482") << table[i].code;
     }

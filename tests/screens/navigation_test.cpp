@@ -43,7 +43,17 @@ void depuisF5(EtatCommun& e) {
     e.codeDanger = "33";
     e.origine = 1;
 }
+void depuisOnu2(EtatCommun& e) {
+    e.codeDanger = "423";
+    e.origine = 2;
+    e.numero = 1428;
+}
+void numero1428(EtatCommun& e) { e.numero = 1428; }
+void numero4(EtatCommun& e) { e.numero = 4; }
 void picks(Appli& a) { static_cast<TableNavigation&>(a).choisirPublic("Combo1", "3"); }
+void picksOnu(Appli& a) {
+    for (const char* l : {"Combo1", "Combo2", "Combo3", "Combo4"}) static_cast<TableNavigation&>(a).choisirPublic(l, "1");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TableNavigation,
@@ -54,9 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Ligne{Id::f5, "Command1", {}, picks, "f6"}, Ligne{Id::f5, "Command3", {}, {}, "Choix"},
                       Ligne{Id::f5, "Command2", {}, {}, "fin"}, Ligne{Id::f6, "Command3", depuisF5, {}, "f5"},
                       Ligne{Id::f6, "Command2", code33, {}, "Choix"}, Ligne{Id::f6, "Command6", code33, {}, "box:Ostrelis"},
-                      Ligne{Id::f6, "Command1", code33, {}, "fin"}),
+                      Ligne{Id::f6, "Command1", code33, {}, "fin"}, Ligne{Id::f6, "Command3", depuisOnu2, {}, "onu2"},
+                      Ligne{Id::Choix, "Command6", {}, {}, "onu1"}, Ligne{Id::onu1, "Command1", {}, picksOnu, "onu2"},
+                      Ligne{Id::onu1, "Command3", {}, {}, "Choix"}, Ligne{Id::onu1, "Command2", {}, {}, "fin"},
+                      Ligne{Id::onu2, "Command3", numero1428, {}, "f6"},
+                      Ligne{Id::onu2, "Command2", numero1428, {}, "Choix"},
+                      Ligne{Id::onu2, "Command6", numero1428, {}, "box:Ostrelis"},
+                      Ligne{Id::onu2, "Command1", numero1428, {}, "fin"}, Ligne{Id::onu3, "Command2", numero4, {}, "Choix"},
+                      Ligne{Id::onu3, "Command6", numero4, {}, "box:Ostrelis"},
+                      Ligne{Id::onu3, "Command1", numero4, {}, "fin"}),
     [](const ::testing::TestParamInfo<Ligne>& info) {
-        return std::string(nomEcran(info.param.ecran)) + "_" + info.param.controle;
+        return std::to_string(info.index) + "_" + std::string(nomEcran(info.param.ecran)) + "_" + info.param.controle;
     });
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "application.h"
 #include "navigateur.h"
+#include "onu.h"
 #include "significations.h"
 
 namespace {
@@ -146,11 +147,22 @@ void bascules(int tours) {
     };
     using veskar::Id;
     std::printf("screen switch: close, build, opening step, show, paint (offscreen; median / max of %d)\n", tours);
-    for (Id id : {Id::f1, Id::Choix, Id::f2, Id::fin, Id::f5, Id::f6}) {
+    etat.numero = 1428;
+    for (Id id : {Id::f1, Id::Choix, Id::f2, Id::fin, Id::f5, Id::f6, Id::onu1, Id::onu2}) {
         std::vector<double> t;
         for (int i = 0; i < tours; ++i) t.push_back(bascule(id));
         std::printf("  %-6s %7.3f ms  %7.3f ms\n", veskar::nomEcran(id).data(), mediane(t),
                     *std::max_element(t.begin(), t.end()));
+    }
+    {
+        std::vector<double> t;
+        etat.numero = 1428;
+        for (int i = 0; i < tours; ++i) {
+            double total = 0;
+            for (Id id : {Id::onu1, Id::onu2, Id::f6, Id::onu2}) total += bascule(id);
+            t.push_back(total);
+        }
+        std::printf("  onu1 -> onu2 -> f6 -> onu2 %7.3f ms median for the four switches\n", mediane(t));
     }
     std::vector<double> allerRetour;
     for (int i = 0; i < tours; ++i) allerRetour.push_back(bascule(i % 2 ? Id::f5 : Id::f6));
@@ -179,6 +191,19 @@ void recherches() {
     const double ns = std::chrono::duration<double, std::nano>(Horloge::now() - t0).count();
     std::printf("tableSignifications lookup, every code and one miss: %.1f ns per lookup (%zu found)\n",
                 ns / (repetitions * codes.size()), trouves);
+
+    auto mesurer = [&](const char* nom, auto table, auto chercher) {
+        std::vector<std::int16_t> cles;
+        for (const auto& l : table) cles.push_back(l.cle);
+        std::size_t vus = 0;
+        const auto debut = Horloge::now();
+        for (int r = 0; r < 200; ++r)
+            for (auto c : cles) vus += chercher(c) != nullptr;
+        const double duree = std::chrono::duration<double, std::nano>(Horloge::now() - debut).count();
+        std::printf("%s lookup, every key: %.1f ns per lookup (%zu found)\n", nom, duree / (200.0 * cles.size()), vus);
+    };
+    mesurer("tableOnuPrincipale", veskar::tableOnuPrincipale(), veskar::chercherOnuPrincipale);
+    mesurer("tableOnuComplementaire", veskar::tableOnuComplementaire(), veskar::chercherOnuComplementaire);
 }
 
 }  // namespace

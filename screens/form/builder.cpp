@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -135,6 +136,10 @@ void preparerPolices() {
 }
 
 QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio) {
+    // Screens are rebuilt at every opening; each picture is drawn once per size.
+    static QHash<QString, QPixmap> deja;
+    const QString cle = QStringLiteral("%1|%2x%3|%4").arg(ressource).arg(taille.width()).arg(taille.height()).arg(ratio);
+    if (const auto it = deja.constFind(cle); it != deja.constEnd()) return *it;
     QPixmap pm(taille * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
@@ -142,6 +147,8 @@ QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     svg.render(&p, QRectF(QPointF(0, 0), QSizeF(taille)));
+    p.end();
+    deja.insert(cle, pm);
     return pm;
 }
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "application.h"
+#include "impression_qt.h"
 #include "navigateur.h"
 
 int main(int argc, char* argv[]) {
@@ -8,7 +9,8 @@ int main(int argc, char* argv[]) {
     veskar::preparerApplication(app);
     veskar::EtatCommun etat;
     veskar::BoitesQt boites;
-    veskar::Navigateur navigateur(etat, boites, [] { QCoreApplication::exit(0); });
+    veskar::ImpressionQt impression;
+    veskar::Navigateur navigateur(etat, boites, impression, [] { QCoreApplication::exit(0); });
     navigateur.ouvrir(veskar::Id::f1);
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "boites.h"
+#include "impression.h"
 #include "ecran.h"
 
 namespace veskar {
@@ -11,15 +12,18 @@ namespace veskar {
 class Navigateur : public Navigation {
 public:
     // `fin` is called once when the program must stop.
-    Navigateur(EtatCommun& etat, Boites& boites, std::function<void()> fin);
+    Navigateur(EtatCommun& etat, Boites& boites, Impression& impression, std::function<void()> fin);
     ~Navigateur() override;
 
     void ouvrir(Id cible) override;
+    void ouvrirParDessus(Id cible, std::function<void()> apres) override;
+    void fermerParDessus() override;
     void message(const Message& m) override;
     void terminer() override;
     void caseDeFermeture(Ecran& ecran) override;
 
     Ecran* courant() const { return courant_; }
+    Ecran* parDessus() const { return parDessus_; }
     bool termine() const { return termine_; }
 
 private:
@@ -29,6 +33,8 @@ private:
     Boites& boites_;
     std::function<void()> fin_;
     QPointer<Ecran> courant_;
+    QPointer<Ecran> parDessus_;
+    std::function<void()> apres_;
     bool termine_ = false;
 };
 

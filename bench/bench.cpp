@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "application.h"
+#include "impression_qt.h"
 #include "navigateur.h"
 #include "onu.h"
 #include "significations.h"
@@ -72,7 +73,8 @@ int enfant(const std::string& mode, long long depart) {
     app.installEventFilter(&guet);
     veskar::EtatCommun etat;
     Silencieuses boites;
-    veskar::Navigateur nav(etat, boites, [] { QCoreApplication::exit(0); });
+    veskar::ImpressionQt impression;
+    veskar::Navigateur nav(etat, boites, impression, [] { QCoreApplication::exit(0); });
     QLabel nu("Veskar");
     if (mode == "veskar") {
         veskar::preparerApplication(app);
@@ -136,7 +138,8 @@ void bascules(int tours) {
     etat.presenceX = 1;
     etat.origine = 1;
     Silencieuses boites;
-    veskar::Navigateur nav(etat, boites, {});
+    veskar::ImpressionQt impression;
+    veskar::Navigateur nav(etat, boites, impression, {});
     auto bascule = [&](veskar::Id id) {
         QElapsedTimer t;
         t.start();

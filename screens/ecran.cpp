@@ -34,8 +34,8 @@ T* enfant(const QWidget* w, std::string_view nom) {
 
 }  // namespace
 
-Ecran::Ecran(Id id, const form::Form& d, Contexte& contexte)
-    : QWidget(nullptr, drapeaux(d)),
+Ecran::Ecran(Id id, const form::Form& d, Contexte& contexte, QWidget* parent)
+    : QWidget(parent, drapeaux(d)),
       id_(id),
       contexte_(contexte),
       parDefaut_(QString::fromStdString(d.boutonParDefaut)),
@@ -51,6 +51,7 @@ Ecran::Ecran(Id id, const form::Form& d, Contexte& contexte)
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+    if (parent) setWindowModality(Qt::WindowModal);
     placer(d);
 }
 
@@ -59,6 +60,8 @@ void Ecran::placer(const form::Form& d) {
     QPoint coin;
     if (d.position) {
         coin = QPoint(form::px(d.position->left), form::px(d.position->top));
+    } else if (d.centreSurProprietaire && parentWidget()) {
+        coin = parentWidget()->geometry().center() - QPoint(taille.width() / 2, taille.height() / 2);
     } else if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         coin = ecran->geometry().center() - QPoint(taille.width() / 2, taille.height() / 2);
     }

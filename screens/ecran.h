@@ -17,15 +17,19 @@ class QRadioButton;
 
 namespace veskar {
 
+class Impression;
+
 struct Contexte {
     EtatCommun& etat;
     Navigation& navigation;
+    Impression& impression;
 };
 
 class Ecran : public QWidget {
     Q_OBJECT
 public:
-    Ecran(Id id, const form::Form& description, Contexte& contexte);
+    // A screen with a parent is opened over it and is modal for it.
+    Ecran(Id id, const form::Form& description, Contexte& contexte, QWidget* parent = nullptr);
 
     Id id() const { return id_; }
 
@@ -40,6 +44,7 @@ public:
 protected:
     EtatCommun& etat() { return contexte_.etat; }
     Navigation& navigation() { return contexte_.navigation; }
+    Impression& impression() { return contexte_.impression; }
 
     void surClic(std::string_view bouton, std::function<void()> action);
     void surClicOuvre(std::string_view bouton, Id cible);

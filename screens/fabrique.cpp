@@ -1,12 +1,13 @@
 #include "fabrique.h"
 
 #include "hazard/hazard.h"
+#include "sheet/sheet.h"
 #include "shell/shell.h"
 #include "un/un.h"
 
 namespace veskar {
 
-Ecran* creerEcran(Id id, Contexte& c) {
+Ecran* creerEcran(Id id, Contexte& c, QWidget* parent) {
     switch (id) {
     case Id::f1: return creerF1(c);
     case Id::Choix: return creerChoix(c);
@@ -17,6 +18,8 @@ Ecran* creerEcran(Id id, Contexte& c) {
     case Id::onu1: return creerOnu1(c);
     case Id::onu2: return creerOnu2(c);
     case Id::onu3: return creerOnu3(c);
+    case Id::CAT1: return creerCAT1(c);
+    case Id::printCAT: return creerPrintCAT(c, parent);
     }
     return nullptr;
 }

@@ -15,6 +15,8 @@ std::string_view nomEcran(Id id) {
     case Id::onu1: return "onu1";
     case Id::onu2: return "onu2";
     case Id::onu3: return "onu3";
+    case Id::CAT1: return "CAT1";
+    case Id::printCAT: return "printCAT";
     }
     return {};
 }

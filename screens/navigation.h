@@ -1,5 +1,6 @@
 #pragma once
 // What screens need from outside: the four operations of the shell.
+#include <functional>
 #include <string>
 
 #include "ids.h"
@@ -22,6 +23,11 @@ public:
     virtual ~Navigation() = default;
     // Close the current screen, create the target afresh, run its opening step, show it.
     virtual void ouvrir(Id cible) = 0;
+    // Open a screen over the current one, which stays open and unusable until it closes;
+    // `apres` runs once it has closed.
+    virtual void ouvrirParDessus(Id cible, std::function<void()> apres) = 0;
+    // Close the screen opened over the current one.
+    virtual void fermerParDessus() = 0;
     // A modal box with one OK button over the current screen; returns once it is closed.
     virtual void message(const Message& m) = 0;
     // Close every screen and stop at once.

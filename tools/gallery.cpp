@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "application.h"
+#include "impression.h"
 #include "navigateur.h"
 
 namespace {
@@ -13,6 +14,19 @@ namespace {
 class Silencieuses : public veskar::Boites {
 public:
     void montrer(const veskar::Message&, QWidget*) override {}
+};
+
+// Prints into a PNG file, so the gallery shows the page as it goes to the printer.
+class ImpressionEnFichier : public veskar::Impression {
+public:
+    explicit ImpressionEnFichier(QString fichier) : fichier_(std::move(fichier)) {}
+    std::optional<std::vector<std::string>> imprimantes() override { return std::vector<std::string>{"png"}; }
+    std::optional<int> reglage(const std::string&) override { return 1; }
+    bool choisir(const std::string&) override { return true; }
+    bool imprimer(const QImage& page) override { return page.save(fichier_); }
+
+private:
+    QString fichier_;
 };
 
 }  // namespace
@@ -45,17 +59,24 @@ int main(int argc, char* argv[]) {
         {Id::onu2, "-1760", [](EtatCommun& e) { e.numero = 1760; }},
         {Id::onu3, "", [](EtatCommun& e) { e.numero = 4; }},
         {Id::onu3, "-absent", [](EtatCommun& e) { e.numero = 1004; }},
+        {Id::CAT1, "", [](EtatCommun& e) { e.codeDanger = "423"; e.presenceX = 1; }},
+        {Id::CAT1, "-33", [](EtatCommun& e) { e.codeDanger = "33"; }},
+        {Id::printCAT, "", [](EtatCommun& e) { e.codeDanger = "33"; }},
     };
     Silencieuses boites;
+    ImpressionEnFichier impression(dossier + "/printCAT-imprime.png");
     for (const Vue& v : vues) {
         EtatCommun etat;
         if (v.etat) v.etat(etat);
-        veskar::Navigateur nav(etat, boites, {});
-        nav.ouvrir(v.id);
+        veskar::Navigateur nav(etat, boites, impression, {});
+        nav.ouvrir(v.id == Id::printCAT ? Id::CAT1 : v.id);
+        if (v.id == Id::printCAT) nav.ouvrirParDessus(Id::printCAT, {});
+        QCoreApplication::processEvents();
+        veskar::Ecran* vu = v.id == Id::printCAT ? nav.parDessus() : nav.courant();
         QCoreApplication::processEvents();
         const QString fichier =
             dossier + "/" + QString::fromUtf8(veskar::nomEcran(v.id).data()) + QString::fromUtf8(v.suffixe) + ".png";
-        if (!nav.courant() || !nav.courant()->grab().save(fichier)) {
+        if (!vu || !vu->grab().save(fichier)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
             return 1;
         }

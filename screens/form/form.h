@@ -93,6 +93,7 @@ struct Form {
     std::vector<std::string> ordreTab{};   // tab order; focus starts on the first
     std::string boutonParDefaut{};         // pressed by Enter
     std::string boutonAnnuler{};           // pressed by Escape
+    bool centreSurProprietaire = false;    // centred on the window that opens it
 };
 
 }  // namespace veskar::form

@@ -48,7 +48,7 @@ public:
         });
         surClic("Command6", [this] { boiteContact("Ostrelis"); });
         surClicOuvre("Command1", Id::fin);
-        // "Command4" opens the emergency sheet, which comes with its own screen.
+        surClicOuvre("Command4", Id::CAT1);
         surClicOuvre("Command2", Id::Choix);
     }
 

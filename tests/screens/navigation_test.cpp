@@ -34,6 +34,13 @@ TEST_P(TableNavigation, LeadsWhereTheTableSays) {
         EXPECT_EQ(&ecran(), avant);
         return;
     }
+    if (attendu.rfind("over:", 0) == 0) {
+        ASSERT_TRUE(nav.parDessus());
+        EXPECT_EQ(nomEcran(nav.parDessus()->id()), attendu.substr(5));
+        EXPECT_EQ(&ecran(), avant);
+        EXPECT_EQ(ecransVisibles(), 2);
+        return;
+    }
     EXPECT_EQ(nomCourant(), attendu);
     EXPECT_EQ(ecransVisibles(), attendu == "(ended)" ? 0 : 1);
 }
@@ -72,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Ligne{Id::onu2, "Command6", numero1428, {}, "box:Ostrelis"},
                       Ligne{Id::onu2, "Command1", numero1428, {}, "fin"}, Ligne{Id::onu3, "Command2", numero4, {}, "Choix"},
                       Ligne{Id::onu3, "Command6", numero4, {}, "box:Ostrelis"},
-                      Ligne{Id::onu3, "Command1", numero4, {}, "fin"}),
+                      Ligne{Id::onu3, "Command1", numero4, {}, "fin"}, Ligne{Id::f6, "Command4", code33, {}, "CAT1"},
+                      Ligne{Id::CAT1, "Command2", depuisF5, {}, "f6"}, Ligne{Id::CAT1, "Command1", code33, {}, "fin"},
+                      Ligne{Id::CAT1, "Command3", code33, {}, "over:printCAT"}),
     [](const ::testing::TestParamInfo<Ligne>& info) {
         return std::to_string(info.index) + "_" + std::string(nomEcran(info.param.ecran)) + "_" + info.param.controle;
     });

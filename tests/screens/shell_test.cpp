@@ -126,11 +126,11 @@ TEST_F(Shell, ExitScreenEndsTheProgramByItsButtonAndCannotBeMoved) {
 }
 
 TEST_F(Shell, TheCloseBoxOfAnyScreenEndsTheProgramWithoutTheExitScreen) {
-    for (Id id : {Id::f1, Id::Choix, Id::f2, Id::fin, Id::f5, Id::f6}) {
+    for (Id id : {Id::f1, Id::Choix, Id::f2, Id::fin, Id::f5, Id::f6, Id::onu1, Id::onu2, Id::onu3, Id::CAT1}) {
         EtatCommun neuf;
         etat = neuf;
         etat.codeDanger = "33";
-        Navigateur n(etat, boites, [this] { ++fins; });
+        Navigateur n(etat, boites, impression, [this] { ++fins; });
         const int avant = fins;
         n.ouvrir(id);
         ASSERT_TRUE(n.courant());

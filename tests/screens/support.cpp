@@ -18,6 +18,31 @@ void BoitesEnregistrees::montrer(const Message& m, QWidget* dessus) {
     vues.push_back({m, sous});
 }
 
+std::optional<std::vector<std::string>> ImpressionEnregistree::imprimantes() {
+    if (listeEnPanne) return std::nullopt;
+    std::vector<std::string> noms;
+    for (const auto& [nom, reglage] : installees) noms.push_back(nom);
+    return noms;
+}
+
+std::optional<int> ImpressionEnregistree::reglage(const std::string& imprimante) {
+    for (const auto& [nom, reglage] : installees)
+        if (nom == imprimante) return reglage;
+    return std::nullopt;
+}
+
+bool ImpressionEnregistree::choisir(const std::string& imprimante) {
+    choisies.push_back(imprimante);
+    courante = imprimante;
+    return true;
+}
+
+bool ImpressionEnregistree::imprimer(const QImage& page) {
+    if (imprimanteEnPanne) return false;
+    pages.emplace_back(courante, page);
+    return true;
+}
+
 Appli::Appli() = default;
 
 Appli::~Appli() { vider(); }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QImage>
 #include <QRadioButton>
 #include <string>
 #include <vector>
@@ -28,6 +29,22 @@ public:
     std::vector<BoiteVue> vues;
 };
 
+// A printing service under the test's control: its printers, their settings, and what it printed.
+class ImpressionEnregistree : public Impression {
+public:
+    std::optional<std::vector<std::string>> imprimantes() override;
+    std::optional<int> reglage(const std::string& imprimante) override;
+    bool choisir(const std::string& imprimante) override;
+    bool imprimer(const QImage& page) override;
+
+    std::vector<std::pair<std::string, int>> installees;  // name and setting, in the system's order
+    std::string courante = "defaut";
+    bool listeEnPanne = false;
+    bool imprimanteEnPanne = false;
+    std::vector<std::string> choisies;
+    std::vector<std::pair<std::string, QImage>> pages;  // printer and page
+};
+
 class Appli : public ::testing::Test {
 protected:
     Appli();
@@ -48,8 +65,9 @@ protected:
 
     EtatCommun etat;
     BoitesEnregistrees boites;
+    ImpressionEnregistree impression;
     int fins = 0;
-    Navigateur nav{etat, boites, [this] { ++fins; }};
+    Navigateur nav{etat, boites, impression, [this] { ++fins; }};
 };
 
 void vider();

@@ -1,0 +1,24 @@
+#pragma once
+// The printing service of the system, through Qt PrintSupport (CUPS on Linux).
+#include <QString>
+
+#include "impression.h"
+
+namespace veskar {
+
+class ImpressionQt : public Impression {
+public:
+    std::optional<std::vector<std::string>> imprimantes() override;
+    std::optional<int> reglage(const std::string& imprimante) override;
+    bool choisir(const std::string& imprimante) override;
+    bool imprimer(const QImage& page) override;
+
+    // The current printer: the system's default one until the choice changes it.
+    QString courante();
+
+private:
+    // Asked of the system at the first print, not at start-up.
+    std::optional<QString> courante_;
+};
+
+}  // namespace veskar

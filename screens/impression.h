@@ -1,0 +1,28 @@
+#pragma once
+// What the printed page needs from the system's printing service.
+#include <optional>
+#include <string>
+#include <vector>
+
+class QImage;
+
+namespace veskar {
+
+class Impression {
+public:
+    virtual ~Impression() = default;
+    // The installed printers, in the order the system lists them; nullopt when they cannot be listed.
+    virtual std::optional<std::vector<std::string>> imprimantes() = 0;
+    // The setting the choice compares with 1: 1 when the printer is the system's default destination.
+    virtual std::optional<int> reglage(const std::string& imprimante) = 0;
+    // Makes a listed printer the current one.
+    virtual bool choisir(const std::string& imprimante) = 0;
+    // Prints the image as one page on the current printer; false when that fails.
+    virtual bool imprimer(const QImage& page) = 0;
+};
+
+// Visits every printer in order and makes current each one whose setting is 1, so the last of
+// them wins; with none, the current printer stays the one the system gave. False on a failure.
+bool choisirImprimante(Impression& impression);
+
+}  // namespace veskar

@@ -1,0 +1,117 @@
+// The printed page of the emergency sheet: it prints itself while it opens, then stays on
+// screen until a click anywhere on it.
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+#include "fiche.h"
+#include "images.h"
+#include "impression.h"
+#include "ostrel.h"
+#include "sheet.h"
+
+namespace veskar {
+using namespace form;
+
+namespace {
+
+const Form& description() {
+    static const Form f{
+        .titre = "Cliquer sur la fenêtre pour la fermer.",
+        .client = {9120, 8910},
+        .fond = 0x00FFFFFF,
+        .controles = {
+            image("Image1", images::embleme, {240, 0, 1335, 1335}).bulleDe("logo de Ostrel"),
+            label("Label20", std::string(ostrel::siteWeb), {120, 1320, 1572, 252}, sansSerif(9.75, true))
+                .centre().encreDe(0x00C00000).sansFond(),
+            label("Label17", "Conduite à tenir en fonction du Code Danger", {1560, 240, 6012, 1332},
+                  arial(19.5, false, true)).centre().encreDe(0x000000FF).sansFond(),
+            image("Image2", images::embleme, {7560, 0, 1335, 1335}).bulleDe("logo de Ostrel"),
+            label("Label21", std::string(ostrel::siteWeb), {7440, 1320, 1572, 252}, sansSerif(9.75, true))
+                .centre().encreDe(0x00C00000).sansFond(),
+            bouton("Command1", "Fermer la fenêtre", {7200, 120, 1815, 1215}, sansSerif(9.75, true)),
+            rectangle("Shape1", {120, 1680, 1092, 492}, 0x00000000, 5, orangePlaque),
+            rectangle("Shape2", {120, 2160, 1092, 492}, 0x00000000, 5, orangePlaque),
+            label("Label1", "Label1", {240, 1800, 852, 372}, arial(13.5, true)).centre().sansFond(),
+            label("Label10", "Caractéristiques du produit :", {1440, 1680, 6732, 252}, times(10.5))
+                .encreDe(marine).sansFond(),
+            label("Label2", "Label2", {1440, 1920, 7452, 612}, arial(10.5)).sansFond(),
+            label("Label11", "Risques particuliers :", {120, 2760, 6012, 252}, times(10.5)).encreDe(marine).sansFond(),
+            label("Label3", "Label3", {120, 3000, 8772, 492}, arial(10.5)).sansFond(),
+            label("Label12", "Gaz ou vapeurs pouvant être dégagés : ", {120, 3480, 8172, 252}, times(10.5))
+                .encreDe(marine).sansFond(),
+            label("Label4", "Label4", {120, 3720, 8772, 492}, arial(10.5)).sansFond(),
+            label("Label13",
+                  "Blessures ou symptômes pouvant être rencontrés et actes de secourisme à pratiquer : ",
+                  {120, 4200, 8892, 252}, times(10.5)).encreDe(marine).sansFond(),
+            label("Label5", "Label5", {120, 4440, 8892, 492}, arial(10.5)).sansFond(),
+            label("Label6", "Label6", {120, 4920, 8772, 732}, arial(10.5)).sansFond(),
+            label("Label14", "Agents d'extinctions à utiliser :", {120, 5640, 5412, 252}, times(10.5))
+                .encreDe(marine).sansFond(),
+            label("Label7", "Label7", {120, 5880, 8772, 492}, arial(10.5)).sansFond(),
+            label("Label15", "Equipement de protection : ", {120, 6360, 6972, 252}, times(10.5))
+                .encreDe(marine).sansFond(),
+            label("Label8", "Label8", {120, 6600, 8772, 732}, arial(10.5)).sansFond(),
+            label("Label16", "Conduite à tenir : ", {120, 7320, 6972, 252}, times(10.5)).encreDe(marine).sansFond(),
+            label("Label9", "Label9", {120, 7560, 8772, 852}, arial(10.5)).sansFond(),
+            label("Label18",
+                  "Ce logiciel ne doit pas être utilisé comme seule référence lors d'interventions mettant en jeu des "
+                  "matières dangereuses.",
+                  {120, 8400, 8892, 492}).encreDe(0x000000FF).sansFond(),
+            label("Label19", "Email : " + std::string(ostrel::mailContact), {5760, 8640, 3252, 252},
+                  sansSerif(9.75, true)).aDroite().encreDe(0x00C00000).sansFond(),
+        },
+        .centreSurProprietaire = true,
+    };
+    return f;
+}
+
+class PrintCAT : public Ecran {
+public:
+    PrintCAT(Contexte& c, QWidget* parent) : Ecran(Id::printCAT, description(), c, parent) {
+        surClic("Command1", [this] { navigation().fermerParDessus(); });
+        // Every label and picture closes the page on a click; the rectangles let it through.
+        for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) l->installEventFilter(this);
+    }
+
+    void ouverture() override {
+        // Laid out for printing: both logos and addresses, no close button.
+        bouton("Command1")->hide();
+        label("Image2")->show();
+        label("Label21")->show();
+        remplirLabelsFiche(*this, etat());
+        if (choisirImprimante(impression()) && impression().imprimer(image())) {
+            bouton("Command1")->show();
+            label("Image2")->hide();
+            label("Label21")->hide();
+        } else {
+            navigation().message({"Impossible d'imprimer", std::string(application::titre), Icone::Aucune});
+        }
+    }
+
+private:
+    // The window's client area as it stands, drawn at four times the screen's resolution so
+    // that the printed text stays sharp.
+    QImage image() {
+        constexpr qreal finesse = 4;
+        QImage page(size() * finesse, QImage::Format_RGB32);
+        page.setDevicePixelRatio(finesse);
+        page.fill(Qt::white);
+        render(&page);
+        return page;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease) navigation().fermerParDessus();
+        return false;
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { navigation().fermerParDessus(); }
+};
+
+}  // namespace
+
+Ecran* creerPrintCAT(Contexte& c, QWidget* parent) { return new PrintCAT(c, parent); }
+
+}  // namespace veskar

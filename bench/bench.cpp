@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "application.h"
 #include "impression_qt.h"
 #include "navigateur.h"
+#include "fiches.h"
 #include "onu.h"
 #include "significations.h"
 
@@ -207,6 +210,47 @@ void recherches() {
     };
     mesurer("tableOnuPrincipale", veskar::tableOnuPrincipale(), veskar::chercherOnuPrincipale);
     mesurer("tableOnuComplementaire", veskar::tableOnuComplementaire(), veskar::chercherOnuComplementaire);
+
+    veskar::EtatCommun etat;
+    std::vector<std::string> fiches;
+    for (const auto& l : veskar::tableFiches()) fiches.push_back(l.code);
+    fiches.emplace_back("890");  // not found: the whole table is walked
+    const auto debut = Horloge::now();
+    for (int r = 0; r < 200; ++r)
+        for (const auto& code : fiches) {
+            etat.codeDanger = code;
+            etat.presenceX = static_cast<std::uint8_t>(r & 1);
+            veskar::remplirFiche(etat);
+        }
+    const double duree = std::chrono::duration<double, std::nano>(Horloge::now() - debut).count();
+    std::printf("remplirFiche, every number with and without X: %.1f ns per sheet\n", duree / (200.0 * fiches.size()));
+}
+
+// From "Imprimer" to the page shown, the job handed to the system's default printer.
+void impressions(int fois) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        std::printf("printing: no printer installed, not measured\n");
+        return;
+    }
+    veskar::EtatCommun etat;
+    etat.codeDanger = "423";
+    etat.presenceX = 1;
+    Silencieuses boites;
+    veskar::ImpressionQt impression;
+    veskar::Navigateur nav(etat, boites, impression, {});
+    nav.ouvrir(veskar::Id::CAT1);
+    std::vector<double> t;
+    for (int i = 0; i < fois; ++i) {
+        QElapsedTimer chrono;
+        chrono.start();
+        nav.courant()->bouton("Command3")->click();
+        QCoreApplication::processEvents();
+        t.push_back(chrono.nsecsElapsed() / 1e6);
+        nav.fermerParDessus();
+        QCoreApplication::processEvents();
+    }
+    std::printf("Imprimer to the page shown, job handed to %s: %.1f ms median of %d\n",
+                qPrintable(impression.courante()), mediane(t), fois);
 }
 
 }  // namespace
@@ -224,5 +268,6 @@ int main(int argc, char* argv[]) {
     veskar::preparerApplication(app);
     bascules(200);
     recherches();
+    impressions(5);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "fabrique.h"
 
 #include "hazard/hazard.h"
+#include "placards/placards.h"
 #include "sheet/sheet.h"
 #include "shell/shell.h"
 #include "un/un.h"
@@ -20,6 +21,10 @@ Ecran* creerEcran(Id id, Contexte& c, QWidget* parent) {
     case Id::onu3: return creerOnu3(c);
     case Id::CAT1: return creerCAT1(c);
     case Id::printCAT: return creerPrintCAT(c, parent);
+    case Id::g1: return creerG1(c);
+    case Id::g20: case Id::g30: case Id::g40: case Id::g50: case Id::g60: case Id::g66: case Id::g80:
+    case Id::g90: case Id::gchaud: case Id::gex: case Id::gradio: case Id::gx: case Id::gx333:
+        return creerSignificationSymbole(id, c);
     }
     return nullptr;
 }

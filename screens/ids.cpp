@@ -1,24 +1,27 @@
 #include "ids.h"
 
+#include <array>
+
 #include "ostrel.h"
 
 namespace veskar {
 
-std::string_view nomEcran(Id id) {
-    switch (id) {
-    case Id::f1: return "f1";
-    case Id::Choix: return "Choix";
-    case Id::f2: return "f2";
-    case Id::fin: return "fin";
-    case Id::f5: return "f5";
-    case Id::f6: return "f6";
-    case Id::onu1: return "onu1";
-    case Id::onu2: return "onu2";
-    case Id::onu3: return "onu3";
-    case Id::CAT1: return "CAT1";
-    case Id::printCAT: return "printCAT";
-    }
-    return {};
+namespace {
+
+// In the order of Id.
+constexpr std::array<std::string_view, 25> noms{
+    "f1",  "Choix", "f2",  "fin", "f5",  "f6",  "onu1",   "onu2",   "onu3", "CAT1", "printCAT", "g1",   "g20",
+    "g30", "g40",   "g50", "g60", "g66", "g80", "g90",    "gchaud", "gex",  "gradio", "gx",     "gx333"};
+static_assert(noms.size() == static_cast<std::size_t>(Id::gx333) + 1);
+
+}  // namespace
+
+std::string_view nomEcran(Id id) { return noms.at(static_cast<std::size_t>(id)); }
+
+std::optional<Id> ecranNomme(std::string_view nom) {
+    for (std::size_t i = 0; i < noms.size(); ++i)
+        if (noms[i] == nom) return static_cast<Id>(i);
+    return std::nullopt;
 }
 
 std::string enCapitales(std::string_view texte) {

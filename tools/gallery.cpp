@@ -62,6 +62,9 @@ int main(int argc, char* argv[]) {
         {Id::CAT1, "", [](EtatCommun& e) { e.codeDanger = "423"; e.presenceX = 1; }},
         {Id::CAT1, "-33", [](EtatCommun& e) { e.codeDanger = "33"; }},
         {Id::printCAT, "", [](EtatCommun& e) { e.codeDanger = "33"; }},
+        {Id::g1, "", {}},     {Id::g20, "", {}},   {Id::g30, "", {}},    {Id::g40, "", {}},    {Id::g50, "", {}},
+        {Id::g60, "", {}},    {Id::g66, "", {}},   {Id::g80, "", {}},    {Id::g90, "", {}},    {Id::gchaud, "", {}},
+        {Id::gex, "", {}},    {Id::gradio, "", {}}, {Id::gx, "", {}},    {Id::gx333, "", {}},
     };
     Silencieuses boites;
     ImpressionEnFichier impression(dossier + "/printCAT-imprime.png");

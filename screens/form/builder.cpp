@@ -1,5 +1,7 @@
 #include "builder.h"
 
+#include "dessins.h"
+
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
@@ -140,6 +142,11 @@ QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio) {
     static QHash<QString, QPixmap> deja;
     const QString cle = QStringLiteral("%1|%2x%3|%4").arg(ressource).arg(taille.width()).arg(taille.height()).arg(ratio);
     if (const auto it = deja.constFind(cle); it != deja.constEnd()) return *it;
+    if (dessins::estDessin(ressource)) {
+        const QPixmap pm = dessins::dessiner(ressource, taille, ratio);
+        deja.insert(cle, pm);
+        return pm;
+    }
     QPixmap pm(taille * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);

@@ -40,9 +40,10 @@ public:
     explicit Choix(Contexte& c) : Ecran(Id::Choix, description(), c) {
         surClicOuvre("Command1", Id::f5);
         surClicOuvre("Command6", Id::onu1);
+        surClicOuvre("Command2", Id::g1);
         surClicOuvre("Command5", Id::f2);
         surClicOuvre("Command4", Id::fin);
-        // "Command2", "Command3" and "Command7" lead to searches not yet in the program.
+        // "Command3" and "Command7" lead to searches not yet in the program.
     }
     void ouverture() override { etat().origine = 0; }
 };

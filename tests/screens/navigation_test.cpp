@@ -62,9 +62,8 @@ void picksOnu(Appli& a) {
     for (const char* l : {"Combo1", "Combo2", "Combo3", "Combo4"}) static_cast<TableNavigation&>(a).choisirPublic(l, "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TableNavigation,
-    ::testing::Values(Ligne{Id::f1, "Command1", {}, {}, "Choix"}, Ligne{Id::f1, "Command2", {}, {}, "fin"},
+std::vector<Ligne> lignes() {
+    std::vector<Ligne> l{Ligne{Id::f1, "Command1", {}, {}, "Choix"}, Ligne{Id::f1, "Command2", {}, {}, "fin"},
                       Ligne{Id::f1, "Command3", {}, {}, "f2"}, Ligne{Id::f2, "cmdOK", {}, {}, "f1"},
                       Ligne{Id::Choix, "Command1", {}, {}, "f5"}, Ligne{Id::Choix, "Command5", {}, {}, "f2"},
                       Ligne{Id::Choix, "Command4", {}, {}, "fin"}, Ligne{Id::fin, "Command1", {}, {}, "(ended)"},
@@ -81,7 +80,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Ligne{Id::onu3, "Command6", numero4, {}, "box:Ostrelis"},
                       Ligne{Id::onu3, "Command1", numero4, {}, "fin"}, Ligne{Id::f6, "Command4", code33, {}, "CAT1"},
                       Ligne{Id::CAT1, "Command2", depuisF5, {}, "f6"}, Ligne{Id::CAT1, "Command1", code33, {}, "fin"},
-                      Ligne{Id::CAT1, "Command3", code33, {}, "over:printCAT"}),
+                      Ligne{Id::CAT1, "Command3", code33, {}, "over:printCAT"},
+                      Ligne{Id::Choix, "Command2", {}, {}, "g1"}, Ligne{Id::g1, "Command1", {}, {}, "f5"},
+                      Ligne{Id::g1, "retour", {}, {}, "Choix"}, Ligne{Id::g1, "quitter", {}, {}, "fin"}};
+    for (Id id : {Id::g20, Id::g30, Id::g40, Id::g50, Id::g60, Id::g66, Id::g80, Id::g90, Id::gchaud, Id::gex,
+                  Id::gradio, Id::gx, Id::gx333}) {
+        l.push_back({id, "Command1", {}, {}, "g1"});
+        l.push_back({id, "Command2", {}, {}, "f5"});
+        l.push_back({id, "Command4", {}, {}, "box:Ostrel"});
+        l.push_back({id, "Command3", {}, {}, "fin"});
+    }
+    return l;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TableNavigation, ::testing::ValuesIn(lignes()),
     [](const ::testing::TestParamInfo<Ligne>& info) {
         return std::to_string(info.index) + "_" + std::string(nomEcran(info.param.ecran)) + "_" + info.param.controle;
     });

@@ -7,21 +7,29 @@ namespace veskar {
 Navigateur::Navigateur(EtatCommun& etat, Boites& boites, Impression& impression, std::function<void()> fin)
     : contexte_{etat, *this, impression}, boites_(boites), fin_(std::move(fin)) {}
 
-Navigateur::~Navigateur() { delete courant_.data(); }
+Navigateur::~Navigateur() {
+    delete laisse_.data();
+    delete courant_.data();
+}
+
+namespace {
+
+void fermer(QPointer<Ecran>& ecran) {
+    if (!ecran) return;
+    Ecran* e = ecran;
+    ecran = nullptr;
+    e->hide();
+    // The closing screen may be in the middle of its own click handler.
+    e->deleteLater();
+}
+
+}  // namespace
 
 void Navigateur::fermerCourant() {
-    if (parDessus_) {
-        parDessus_->hide();
-        parDessus_->deleteLater();
-        parDessus_ = nullptr;
-        apres_ = nullptr;
-    }
-    if (!courant_) return;
-    Ecran* ancien = courant_;
-    courant_ = nullptr;
-    ancien->hide();
-    // The closing screen may be in the middle of its own click handler.
-    ancien->deleteLater();
+    fermer(laisse_);
+    fermer(parDessus_);
+    apres_ = nullptr;
+    fermer(courant_);
 }
 
 void Navigateur::ouvrir(Id cible) {
@@ -32,6 +40,20 @@ void Navigateur::ouvrir(Id cible) {
     ecran->ouverture();
     // The opening step may have opened another screen in its place, or ended the program.
     if (courant_ == ecran && !termine_) ecran->show();
+}
+
+void Navigateur::ouvrirEnLaissant(Id cible) {
+    if (termine_) return;
+    fermer(laisse_);
+    laisse_ = courant_;
+    Ecran* ecran = creerEcran(cible, contexte_);
+    courant_ = ecran;
+    ecran->ouverture();
+    if (courant_ == ecran && !termine_) ecran->show();
+}
+
+void Navigateur::fermerLaisse(Id id) {
+    if (laisse_ && laisse_->id() == id) fermer(laisse_);
 }
 
 void Navigateur::ouvrirParDessus(Id cible, std::function<void()> apres) {
@@ -45,10 +67,7 @@ void Navigateur::ouvrirParDessus(Id cible, std::function<void()> apres) {
 
 void Navigateur::fermerParDessus() {
     if (!parDessus_) return;
-    Ecran* ecran = parDessus_;
-    parDessus_ = nullptr;
-    ecran->hide();
-    ecran->deleteLater();
+    fermer(parDessus_);
     if (auto apres = std::exchange(apres_, nullptr)) apres();
 }
 

@@ -16,6 +16,8 @@ public:
     ~Navigateur() override;
 
     void ouvrir(Id cible) override;
+    void ouvrirEnLaissant(Id cible) override;
+    void fermerLaisse(Id id) override;
     void ouvrirParDessus(Id cible, std::function<void()> apres) override;
     void fermerParDessus() override;
     void message(const Message& m) override;
@@ -34,6 +36,7 @@ private:
     std::function<void()> fin_;
     QPointer<Ecran> courant_;
     QPointer<Ecran> parDessus_;
+    QPointer<Ecran> laisse_;
     std::function<void()> apres_;
     bool termine_ = false;
 };

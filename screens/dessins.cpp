@@ -180,17 +180,63 @@ const std::map<std::string, Dessin>& placards() {
     return table;
 }
 
+// An orange square of chemical labelling, in a one-pixel black frame and a one-pixel white margin.
+QRectF carreOrange(QPainter& p, const QRectF& r) {
+    p.fillRect(r, blanc);
+    p.fillRect(r.adjusted(1, 1, -1, -1), noir);
+    const QRectF carre = r.adjusted(2, 2, -2, -2);
+    p.fillRect(carre, QColor(255, 128, 64));
+    return carre;
+}
+
+Dessin pictogramme(const char* nom, qreal taille = 0.80) {
+    return [=](QPainter& p, const QRectF& r) {
+        const QRectF carre = carreOrange(p, r);
+        const qreal s = std::min(carre.width(), carre.height()) * taille;
+        symbole(p, nom, QRectF(carre.center().x() - s / 2, carre.center().y() - s / 2, s, s), noir);
+    };
+}
+
+// The biological hazard: a yellow warning triangle, black border, black biohazard symbol.
+void biologique(QPainter& p, const QRectF& r) {
+    const QRectF c = carreOrange(p, r);
+    const qreal bord = c.width() * 0.045;
+    QPolygonF triangle{{c.center().x(), c.top() + c.height() * 0.10},
+                       {c.right() - c.width() * 0.08, c.bottom() - c.height() * 0.10},
+                       {c.left() + c.width() * 0.08, c.bottom() - c.height() * 0.10}};
+    p.setPen(QPen(noir, bord, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(jaune);
+    p.drawPolygon(triangle);
+    const qreal s = c.height() * 0.42;
+    symbole(p, "biohazard", QRectF(c.center().x() - s / 2, c.top() + c.height() * 0.40, s, s), noir);
+}
+
+const std::map<std::string, Dessin>& pictogrammes() {
+    static const std::map<std::string, Dessin> table{
+        {"flamme", pictogramme("flame")},
+        {"comburant", pictogramme("flame-over-circle")},
+        {"explosif", pictogramme("exploding-bomb")},
+        {"croix", pictogramme("st-andrews-cross", 0.74)},
+        {"corrosif", pictogramme("corrosion")},
+        {"biologique", biologique},
+        {"tete-de-mort", pictogramme("skull-crossbones")},
+        {"environnement", pictogramme("dead-tree-fish")},
+    };
+    return table;
+}
+
 }  // namespace
 
 bool estDessin(const QString& ressource) { return ressource.startsWith(QLatin1String("dessin:")); }
 
 std::string placard(std::string_view ecran) { return "dessin:placard/" + std::string(ecran); }
 
+std::string pictogramme(std::string_view image) { return "dessin:pictogramme/" + std::string(image); }
+
 QPixmap dessiner(const QString& ressource, QSize taille, qreal ratio) {
-    const QString nom = ressource.mid(QStringLiteral("dessin:placard/").size());
-    const auto& table = placards();
-    const auto it = table.find(nom.toStdString());
-    if (!ressource.startsWith(QLatin1String("dessin:placard/")) || it == table.end()) return {};
+    const auto& table = ressource.startsWith(QLatin1String("dessin:placard/")) ? placards() : pictogrammes();
+    const auto it = table.find(ressource.section('/', 1).toStdString());
+    if (it == table.end()) return {};
     QPixmap pm(taille * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);

@@ -1,8 +1,11 @@
 #pragma once
-// Pictures composed from our symbol drawings (pictures/symbols/): the tanker placards.
+// Pictures composed from our symbol drawings (pictures/symbols/): the tanker placards and the
+// packaging pictograms.
 // They are named "dessin:<name>" where a control names a picture.
 #include <QPixmap>
 #include <QString>
+#include <string>
+#include <string_view>
 
 namespace veskar::dessins {
 
@@ -13,5 +16,8 @@ QPixmap dessiner(const QString& ressource, QSize taille, qreal ratio);
 
 // The placard of a meaning screen ("g20" … "gx333"), as a picture name.
 std::string placard(std::string_view ecran);
+
+// A packaging pictogram ("flamme", "croix" …), as a picture name.
+std::string pictogramme(std::string_view image);
 
 }  // namespace veskar::dessins

@@ -9,10 +9,12 @@ namespace veskar {
 namespace {
 
 // In the order of Id.
-constexpr std::array<std::string_view, 25> noms{
+constexpr std::array<std::string_view, 39> noms{
     "f1",  "Choix", "f2",  "fin", "f5",  "f6",  "onu1",   "onu2",   "onu3", "CAT1", "printCAT", "g1",   "g20",
-    "g30", "g40",   "g50", "g60", "g66", "g80", "g90",    "gchaud", "gex",  "gradio", "gx",     "gx333"};
-static_assert(noms.size() == static_cast<std::size_t>(Id::gx333) + 1);
+    "g30", "g40",   "g50", "g60", "g66", "g80", "g90",    "gchaud", "gex",  "gradio", "gx",     "gx333",
+    "E1",  "Einfl1", "Enoci1", "Etoxi1", "Einfl2", "Enoci2", "Etoxi2", "Ecomb", "Eexplo", "Ecorro", "Ebact",
+    "Epoiso", "RS1", "RS2"};
+static_assert(noms.size() == static_cast<std::size_t>(Id::RS2) + 1);
 
 }  // namespace
 

@@ -23,6 +23,10 @@ public:
     virtual ~Navigation() = default;
     // Close the current screen, create the target afresh, run its opening step, show it.
     virtual void ouvrir(Id cible) = 0;
+    // Open a screen leaving the current one open: the target's opening step closes it.
+    virtual void ouvrirEnLaissant(Id cible) = 0;
+    // Close the screen left open by ouvrirEnLaissant, when it is screen `id`.
+    virtual void fermerLaisse(Id id) = 0;
     // Open a screen over the current one, which stays open and unusable until it closes;
     // `apres` runs once it has closed.
     virtual void ouvrirParDessus(Id cible, std::function<void()> apres) = 0;

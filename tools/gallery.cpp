@@ -65,6 +65,14 @@ int main(int argc, char* argv[]) {
         {Id::g1, "", {}},     {Id::g20, "", {}},   {Id::g30, "", {}},    {Id::g40, "", {}},    {Id::g50, "", {}},
         {Id::g60, "", {}},    {Id::g66, "", {}},   {Id::g80, "", {}},    {Id::g90, "", {}},    {Id::gchaud, "", {}},
         {Id::gex, "", {}},    {Id::gradio, "", {}}, {Id::gx, "", {}},    {Id::gx333, "", {}},
+        {Id::E1, "", {}},     {Id::Einfl1, "", {}}, {Id::Enoci1, "", {}}, {Id::Etoxi1, "", {}},
+        {Id::Einfl2, "", [](EtatCommun& e) { e.choixLettre = 2; }},
+        {Id::Enoci2, "", [](EtatCommun& e) { e.choixLettre = 2; }},
+        {Id::Etoxi2, "", [](EtatCommun& e) { e.choixLettre = 1; }},
+        {Id::Ecomb, "", {}},  {Id::Eexplo, "", {}}, {Id::Ecorro, "", {}}, {Id::Ebact, "", {}}, {Id::Epoiso, "", {}},
+        {Id::RS1, "", {}},
+        {Id::RS2, "", [](EtatCommun& e) { e.saisie1 = "R"; e.saisie2 = "4"; e.saisie3 = "5"; }},
+        {Id::RS2, "-absent", [](EtatCommun& e) { e.saisie1 = "S"; e.saisie2 = "1"; e.saisie3 = "9"; }},
     };
     Silencieuses boites;
     ImpressionEnFichier impression(dossier + "/printCAT-imprime.png");

@@ -58,6 +58,11 @@ QWidget* creerBouton(QWidget& parent, const Controle& c) {
     return b;
 }
 
+QWidget* creerBoutonImage(QWidget& parent, const Controle& c) {
+    const QSize naturelle(c.naturelle.width, c.naturelle.height);
+    return new BoutonImage(rendreImage(qs(c.image), naturelle, parent.devicePixelRatioF()), &parent);
+}
+
 QWidget* creerListe(QWidget& parent, const Controle& c) {
     auto* l = new QComboBox(&parent);
     l->setEditable(false);
@@ -168,6 +173,7 @@ void construire(QWidget& fenetre, const Form& d) {
         switch (c.genre) {
         case Genre::Label: w = creerLabel(fenetre, c); break;
         case Genre::Bouton: w = creerBouton(fenetre, c); break;
+        case Genre::BoutonImage: w = creerBoutonImage(fenetre, c); break;
         case Genre::Liste: w = creerListe(fenetre, c); break;
         case Genre::Option: w = creerOption(fenetre, c); break;
         case Genre::Rectangle: w = new Rectangle(&fenetre, c); break;
@@ -184,7 +190,7 @@ void construire(QWidget& fenetre, const Form& d) {
     }
     // Windowed controls always stand in front of the drawn ones, as in the design.
     for (QWidget* w : fenetre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QRadioButton*>(w))
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
             w->raise();
     if (!d.ordreTab.empty()) {
         QWidget* precedent = nullptr;
@@ -211,18 +217,40 @@ void Bouton::paintEvent(QPaintEvent*) {
                    QPalette::ButtonText);
 }
 
+BoutonImage::BoutonImage(QPixmap image, QWidget* parent) : QPushButton(parent), image_(std::move(image)) {}
+
+void BoutonImage::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QSizeF taille = image_.deviceIndependentSize();
+    p.drawPixmap(QPointF((width() - taille.width()) / 2, (height() - taille.height()) / 2), image_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
 Rectangle::Rectangle(QWidget* parent, const Controle& c)
-    : QWidget(parent), bordure_(couleur(c.couleurBordure, parent->palette())), epaisseur_(c.epaisseur) {
+    : QWidget(parent),
+      bordure_(couleur(c.couleurBordure, parent->palette())),
+      epaisseur_(c.epaisseur),
+      inverse_(c.modeInverse) {
     if (c.remplissage) remplissage_ = couleur(*c.remplissage, parent->palette());
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Rectangle::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // Merge-pen-not: the pen combined with the inverse of what lies beneath.
+    if (inverse_) p.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination);
     const QRect r = rect();
-    if (remplissage_) p.fillRect(r, *remplissage_);
-    // The border lies inside the box.
+    // The border lies inside the box; the fill inside the border.
     const int e = std::max(1, epaisseur_);
+    if (remplissage_) p.fillRect(r.adjusted(e, e, -e, -e), *remplissage_);
     p.fillRect(QRect(r.left(), r.top(), r.width(), e), bordure_);
     p.fillRect(QRect(r.left(), r.bottom() - e + 1, r.width(), e), bordure_);
     p.fillRect(QRect(r.left(), r.top(), e, r.height()), bordure_);

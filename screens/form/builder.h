@@ -36,6 +36,16 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+// A push button that shows a picture centred on its face, cut by its edges.
+class BoutonImage : public QPushButton {
+public:
+    BoutonImage(QPixmap image, QWidget* parent);
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    QPixmap image_;
+};
+
 // A rectangle of the design: border of a given width inside its box, optional solid fill.
 class Rectangle : public QWidget {
 public:
@@ -46,6 +56,7 @@ private:
     QColor bordure_;
     std::optional<QColor> remplissage_;
     int epaisseur_;
+    bool inverse_;
 };
 
 // A straight line between two points of the window.

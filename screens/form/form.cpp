@@ -71,4 +71,10 @@ Controle boiteImage(std::string nom, std::string ressource, Rect place, Taille n
     return c;
 }
 
+Controle boutonImage(std::string nom, std::string ressource, Rect place, Taille naturelle) {
+    Controle c = boiteImage(std::move(nom), std::move(ressource), place, naturelle);
+    c.genre = Genre::BoutonImage;
+    return c;
+}
+
 }  // namespace veskar::form

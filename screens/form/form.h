@@ -33,7 +33,7 @@ Police arial(double points, bool gras = false, bool italique = false);
 Police times(double points);
 Police sansSerif(double points, bool gras = false);
 
-enum class Genre { Label, Bouton, Liste, Option, Rectangle, Trait, Image, BoiteImage };
+enum class Genre { Label, Bouton, BoutonImage, Liste, Option, Rectangle, Trait, Image, BoiteImage };
 enum class Alignement { Gauche, Centre, Droite };
 
 struct Controle {
@@ -51,7 +51,8 @@ struct Controle {
     std::vector<std::string> elements;// list items
     std::string image;                // resource path of the picture
     bool bordure = true;              // picture boxes
-    Taille naturelle;                 // picture box: its picture's own size, pixels
+    Taille naturelle;                 // picture box and picture button: the picture's own size, pixels
+    bool modeInverse = false;         // rectangle drawn as pen OR NOT(what lies beneath)
     int epaisseur = 1;                // rectangles and lines, in pixels
     Couleur couleurBordure = 0x00000000;
     std::optional<Couleur> remplissage;
@@ -65,6 +66,7 @@ struct Controle {
     Controle aDroite() && { alignement = Alignement::Droite; return std::move(*this); }
     Controle bulleDe(std::string b) && { bulle = std::move(b); return std::move(*this); }
     Controle decrit(std::string d) && { description = std::move(d); return std::move(*this); }
+    Controle inverse() && { modeInverse = true; return std::move(*this); }
     Controle sansBordure() && { bordure = false; return std::move(*this); }
 };
 
@@ -77,6 +79,7 @@ Controle rectangle(std::string nom, Rect place, Couleur bordure, int epaisseur,
 Controle trait(std::string nom, int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur);
 Controle image(std::string nom, std::string ressource, Rect place);
 Controle boiteImage(std::string nom, std::string ressource, Rect place, Taille naturelle);
+Controle boutonImage(std::string nom, std::string ressource, Rect place, Taille naturelle);
 
 enum class Bordure { FixeSimple, FixeDialogue, Redimensionnable };
 

@@ -41,9 +41,10 @@ public:
         surClicOuvre("Command1", Id::f5);
         surClicOuvre("Command6", Id::onu1);
         surClicOuvre("Command2", Id::g1);
+        surClicOuvre("Command3", Id::E1);
+        surClicOuvre("Command7", Id::RS1);
         surClicOuvre("Command5", Id::f2);
         surClicOuvre("Command4", Id::fin);
-        // "Command3" and "Command7" lead to searches not yet in the program.
     }
     void ouverture() override { etat().origine = 0; }
 };

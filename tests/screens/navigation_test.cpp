@@ -17,6 +17,8 @@ void PrintTo(const Ligne& l, std::ostream* os) { *os << nomEcran(l.ecran) << '.'
 class TableNavigation : public Appli, public ::testing::WithParamInterface<Ligne> {
 public:
     void choisirPublic(const char* l, const char* t) { choisir(l, t); }
+    void cocherPublic(const char* o) { cocher(o); }
+    void premierChoix() { choisir("Combo1", ecran().liste("Combo1")->findText("3") >= 0 ? "3" : "R"); }
 };
 
 TEST_P(TableNavigation, LeadsWhereTheTableSays) {
@@ -57,7 +59,8 @@ void depuisOnu2(EtatCommun& e) {
 }
 void numero1428(EtatCommun& e) { e.numero = 1428; }
 void numero4(EtatCommun& e) { e.numero = 4; }
-void picks(Appli& a) { static_cast<TableNavigation&>(a).choisirPublic("Combo1", "3"); }
+// The first list of f5 takes "3"; that of RS1 takes "R".
+void picks(Appli& a) { static_cast<TableNavigation&>(a).premierChoix(); }
 void picksOnu(Appli& a) {
     for (const char* l : {"Combo1", "Combo2", "Combo3", "Combo4"}) static_cast<TableNavigation&>(a).choisirPublic(l, "1");
 }
@@ -89,6 +92,24 @@ std::vector<Ligne> lignes() {
         l.push_back({id, "Command2", {}, {}, "f5"});
         l.push_back({id, "Command4", {}, {}, "box:Ostrel"});
         l.push_back({id, "Command3", {}, {}, "fin"});
+    }
+    auto lettre = [](const char* option) {
+        return [option](Appli& a) { static_cast<TableNavigation&>(a).cocherPublic(option); };
+    };
+    l.insert(l.end(), {{Id::Choix, "Command3", {}, {}, "E1"}, {Id::Choix, "Command7", {}, {}, "RS1"},
+                       {Id::E1, "Command9", {}, {}, "Choix"}, {Id::E1, "Command10", {}, {}, "fin"},
+                       {Id::E1, "Command1", {}, {}, "Einfl1"}, {Id::E1, "Command8", {}, {}, "Epoiso"},
+                       {Id::Einfl1, "Command2", {}, lettre("Option3"), "Einfl2"}, {Id::Einfl1, "Command1", {}, {}, "E1"},
+                       {Id::Enoci1, "Command2", {}, lettre("Option1"), "Enoci2"}, {Id::Enoci1, "Command1", {}, {}, "E1"},
+                       {Id::Etoxi1, "Command2", {}, lettre("Option2"), "Etoxi2"}, {Id::Etoxi1, "Command1", {}, {}, "E1"},
+                       {Id::RS1, "Command1", {}, picks, "RS2"},    {Id::RS1, "Command3", {}, {}, "Choix"},
+                       {Id::RS1, "Command2", {}, {}, "fin"},       {Id::RS2, "Command1", {}, {}, "RS1"},
+                       {Id::RS2, "Command3", {}, {}, "Choix"},     {Id::RS2, "Command2", {}, {}, "fin"}});
+    for (Id id : {Id::Einfl2, Id::Enoci2, Id::Etoxi2, Id::Ecomb, Id::Eexplo, Id::Ecorro, Id::Ebact, Id::Epoiso}) {
+        auto choix1 = [](EtatCommun& e) { e.choixLettre = 1; };
+        l.push_back({id, "Command1", choix1, {}, "E1"});
+        l.push_back({id, "Command2", choix1, {}, "Choix"});
+        l.push_back({id, "Command3", choix1, {}, "fin"});
     }
     return l;
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "significations.h"
 #include "tsv.h"
 
 namespace veskar::data {
@@ -73,7 +74,7 @@ std::span<const LigneFiche> tableFiches() {
 }
 
 void remplirFiche(EtatCommun& etat) {
-    etat.ficheCode = etat.presenceX == 1 ? "X" + etat.codeDanger : etat.codeDanger;
+    etat.ficheCode = codeSurPlaque(etat);
     std::array<std::string*, nombreChampsFiche> champs{
         &etat.ficheCaracteristiques, &etat.ficheRisques,    &etat.ficheGaz,
         &etat.ficheBlessures,        &etat.ficheSecours,    &etat.ficheExtinction,

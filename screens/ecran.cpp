@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <map>
 
 #include "form/builder.h"
 #include "ostrel.h"
@@ -69,10 +70,19 @@ void Ecran::placer(const form::Form& d) {
     position_ = coin;
 }
 
+const form::Form& descriptionDe(Id id, form::Form (*construire)(Id)) {
+    static std::map<Id, form::Form> descriptions;
+    auto it = descriptions.find(id);
+    if (it == descriptions.end()) it = descriptions.emplace(id, construire(id)).first;
+    return it->second;
+}
+
 QLabel* Ecran::label(std::string_view nom) const { return enfant<QLabel>(this, nom); }
 QPushButton* Ecran::bouton(std::string_view nom) const { return enfant<QPushButton>(this, nom); }
 QComboBox* Ecran::liste(std::string_view nom) const { return enfant<QComboBox>(this, nom); }
 QRadioButton* Ecran::option(std::string_view nom) const { return enfant<QRadioButton>(this, nom); }
+
+std::string Ecran::choix(std::string_view nom) const { return liste(nom)->currentText().toStdString(); }
 
 void Ecran::surClic(std::string_view nom, std::function<void()> action) {
     connect(bouton(nom), &QPushButton::clicked, this, [action = std::move(action)] { action(); });

@@ -25,6 +25,9 @@ struct Contexte {
     Impression& impression;
 };
 
+// The description of a screen that shares its layout with others, built once per screen.
+const form::Form& descriptionDe(Id id, form::Form (*construire)(Id));
+
 class Ecran : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +43,9 @@ public:
     QPushButton* bouton(std::string_view nom) const;
     QComboBox* liste(std::string_view nom) const;
     QRadioButton* option(std::string_view nom) const;
+
+    // The item picked in a drop-down list, empty when none is.
+    std::string choix(std::string_view liste) const;
 
 protected:
     EtatCommun& etat() { return contexte_.etat; }

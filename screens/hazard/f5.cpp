@@ -54,8 +54,6 @@ public:
     void ouverture() override { etat().origine = 1; }
 
 private:
-    std::string choix(std::string_view nom) const { return liste(nom)->currentText().toStdString(); }
-
     void confirmer() {
         const ReponseX x = option("Option2")->isChecked()   ? ReponseX::Oui
                            : option("Option1")->isChecked() ? ReponseX::Non

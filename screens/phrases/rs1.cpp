@@ -46,8 +46,6 @@ public:
     }
 
 private:
-    std::string choix(std::string_view nom) const { return liste(nom)->currentText().toStdString(); }
-
     void suite() {
         if (!confirmerCodePhrase(etat(), choix("Combo1"), choix("Combo2"), choix("Combo3"))) {
             avertir("Affectation de la lettre dans la première case OBLIGATOIRE !!!");

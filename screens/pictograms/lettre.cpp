@@ -1,7 +1,6 @@
 // The letter screens: which letter stands beside the flame, the cross or the skull.
 #include <QEvent>
 #include <QRadioButton>
-#include <map>
 
 #include "pictograms.h"
 #include "pictogrammes.h"
@@ -37,16 +36,9 @@ Form description(Id id) {
     return f;
 }
 
-const Form& formulaire(Id id) {
-    static std::map<Id, Form> formes;
-    auto it = formes.find(id);
-    if (it == formes.end()) it = formes.emplace(id, description(id)).first;
-    return it->second;
-}
-
 class Lettre : public Ecran {
 public:
-    Lettre(Id id, Contexte& c) : Ecran(id, formulaire(id), c) {
+    Lettre(Id id, Contexte& c) : Ecran(id, descriptionDe(id, description), c) {
         for (QRadioButton* o : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) o->installEventFilter(this);
         surClic("Command2", [this] { suite(); });
         surClicOuvre("Command1", Id::E1);

@@ -54,16 +54,9 @@ Form description(Id id) {
     };
 }
 
-const Form& formulaire(Id id) {
-    static std::map<Id, Form> formes;
-    auto it = formes.find(id);
-    if (it == formes.end()) it = formes.emplace(id, description(id)).first;
-    return it->second;
-}
-
 class ResultatPictogrammeEcran : public Ecran {
 public:
-    ResultatPictogrammeEcran(Id id, Contexte& c) : Ecran(id, formulaire(id), c) {
+    ResultatPictogrammeEcran(Id id, Contexte& c) : Ecran(id, descriptionDe(id, description), c) {
         surClicOuvre("Command1", Id::E1);
         surClicOuvre("Command2", Id::Choix);
         surClicOuvre("Command3", Id::fin);

@@ -57,7 +57,7 @@ Form description(Id id) {
 
 class SignificationSymbole : public Ecran {
 public:
-    SignificationSymbole(Id id, Contexte& c) : Ecran(id, formulaire(id), c) {
+    SignificationSymbole(Id id, Contexte& c) : Ecran(id, descriptionDe(id, description), c) {
         surClicOuvre("Command1", Id::g1);
         surClicOuvre("Command2", Id::f5);
         surClic("Command4", [this] { boiteContact("Ostrel"); });
@@ -68,14 +68,6 @@ public:
             vide.fill(Qt::transparent);
             setWindowIcon(QIcon(vide));
         }
-    }
-
-private:
-    static const Form& formulaire(Id id) {
-        static std::map<Id, Form> formes;
-        auto it = formes.find(id);
-        if (it == formes.end()) it = formes.emplace(id, description(id)).first;
-        return it->second;
     }
 };
 

@@ -49,8 +49,6 @@ public:
     }
 
 private:
-    std::string choix(std::string_view nom) const { return liste(nom)->currentText().toStdString(); }
-
     void confirmer() {
         if (!confirmerNumeroOnu(etat(), choix("Combo1"), choix("Combo2"), choix("Combo3"), choix("Combo4"))) {
             avertir("Un numéro ONU est composé de 4 chiffres !!!");

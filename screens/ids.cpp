@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "ostrel.h"
-
 namespace veskar {
 
 namespace {
@@ -24,13 +22,6 @@ std::optional<Id> ecranNomme(std::string_view nom) {
     for (std::size_t i = 0; i < noms.size(); ++i)
         if (noms[i] == nom) return static_cast<Id>(i);
     return std::nullopt;
-}
-
-std::string enCapitales(std::string_view texte) {
-    std::string s(texte);
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
 }
 
 }  // namespace veskar

@@ -8,9 +8,10 @@ namespace {
 
 QtMessageHandler suivant = nullptr;
 
-// The offscreen platform cannot raise windows and says so each time; nothing to see there.
+// The offscreen platform cannot raise windows nor pass size hints on, and says so each time.
 void filtrer(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
-    if (message.contains("does not support raise()")) return;
+    if (message.contains("does not support raise()") || message.contains("does not support propagateSizeHints()"))
+        return;
     if (suivant) suivant(type, contexte, message);
 }
 

@@ -1,0 +1,352 @@
+// A long random walk through the real application: at each step one thing the open screen offers,
+// then the navigation rules and the shared state's invariants are checked against an oracle kept
+// apart from the screens. Seeded; VESKAR_MARCHE_GRAINE replays a walk, VESKAR_MARCHE_PAS sets its length.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "boites.h"
+#include "onu.h"
+#include "ostrel.h"
+#include "significations.h"
+#include "support.h"
+
+namespace veskar::test {
+namespace {
+
+const std::string fini = "(ended)";
+
+long nombreDepuis(const char* variable, long defaut) {
+    const QByteArray v = qgetenv(variable);
+    bool ok = false;
+    const long n = v.toLong(&ok);
+    return ok ? n : defaut;
+}
+
+bool parmi(const std::string& nom, std::initializer_list<const char*> noms) {
+    return std::any_of(noms.begin(), noms.end(), [&](const char* n) { return nom == n; });
+}
+
+bool resultatDePlaque(const std::string& e) {
+    return parmi(e, {"g20", "g30", "g40", "g50", "g60", "g66", "g80", "g90", "gchaud", "gex", "gradio", "gx", "gx333"});
+}
+bool resultatDePictogramme(const std::string& e) {
+    return parmi(e, {"Einfl2", "Enoci2", "Etoxi2", "Ecomb", "Eexplo", "Ecorro", "Ebact", "Epoiso"});
+}
+bool ecranDeLettre(const std::string& e) { return parmi(e, {"Einfl1", "Enoci1", "Etoxi1"}); }
+
+// One run of the program, from f1 until it ends.
+struct Execution {
+    EtatCommun etat;
+    BoitesQt boites;
+    ImpressionEnregistree impression;
+    bool fin = false;
+    Navigateur nav{etat, boites, impression, [this] { fin = true; }};
+};
+
+enum class Geste { Clic, DoubleClic, Choix, Fermeture };
+
+struct Action {
+    Geste geste;
+    QPointer<QWidget> cible;
+    std::string nom;   // the control's name, or the screen's for its close box
+    int element = -1;  // the list item picked
+    QPoint point{};    // where the printed page is clicked
+};
+
+// What the navigation rules say an action leads to.
+struct Attente {
+    Attente(std::string e, bool nouveau = true, std::vector<std::string> b = {}, bool page = false)
+        : ecran(std::move(e)), nouvelEcran(nouveau), boites(std::move(b)), pageOuverte(page) {}
+    std::string ecran;                // the screen then open, or "(ended)"
+    bool nouvelEcran;                 // false: the same screen instance stays
+    std::vector<std::string> boites;  // titles of the boxes shown on the way
+    bool pageOuverte;                 // the printed page stands over the sheet
+};
+
+class Marche : public ::testing::Test {
+protected:
+    void SetUp() override {
+        graine_ = static_cast<unsigned>(nombreDepuis("VESKAR_MARCHE_GRAINE", std::random_device{}()));
+        hasard_.seed(graine_);
+        // Qt's own widgets that outlive every screen, counted once.
+        base_ = QApplication::allWidgets().size();
+    }
+
+    std::string trace() const {
+        std::ostringstream s;
+        s << "walk seed " << graine_ << " (VESKAR_MARCHE_GRAINE=" << graine_ << " replays it), step " << pas_ << ": "
+          << derniere_;
+        return s.str();
+    }
+
+    void demarrer() {
+        run_ = std::make_unique<Execution>();
+        run_->nav.ouvrir(Id::f1);
+        vider();
+    }
+
+    Ecran* courant() const { return run_->nav.courant(); }
+    Ecran* page() const { return run_->nav.parDessus(); }
+
+    std::vector<Action> offertes() {
+        std::vector<Action> a;
+        if (Ecran* p = page()) {
+            // Any click on the page closes it: its parts, or the window itself anywhere.
+            for (int i = 0; i < 4; ++i)
+                a.push_back({Geste::Clic, p, "printCAT@", -1,
+                             QPoint(tirer(p->width()), tirer(p->height()))});
+            a.push_back({Geste::Fermeture, p, "printCAT"});
+            return a;
+        }
+        Ecran* e = courant();
+        for (QWidget* w : e->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible() || !w->isEnabled()) continue;
+            const std::string nom = w->objectName().toStdString();
+            if (auto* l = qobject_cast<QComboBox*>(w)) {
+                a.push_back({Geste::Choix, w, nom, tirer(l->count())});
+            } else if (qobject_cast<QRadioButton*>(w)) {
+                a.push_back({Geste::Clic, w, nom});
+                a.push_back({Geste::DoubleClic, w, nom});
+            } else if (qobject_cast<QPushButton*>(w)) {
+                a.push_back({Geste::Clic, w, nom});
+            } else if (e->id() == Id::g1 && nom.rfind("Image", 0) == 0) {
+                a.push_back({Geste::Clic, w, nom});
+            }
+        }
+        return a;
+    }
+
+    int tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(hasard_); }
+
+    static std::string nomDe(const Ecran* e) { return std::string(nomEcran(e->id())); }
+
+    // The oracle: where the action leads, from the screen, the control and the state before it.
+    Attente attendu(const Action& a, const Ecran& e) {
+        const std::string ecran = nomDe(&e);
+        const EtatCommun& etat = run_->etat;
+        if (page()) return {"CAT1", false};
+        if (a.geste == Geste::Fermeture) return {fini};
+        if (a.geste == Geste::Choix) return {ecran, false};
+        const auto* bouton = qobject_cast<QPushButton*>(a.cible.data());
+        const std::string legende = bouton ? bouton->text().toStdString() : "";
+        if (qobject_cast<QRadioButton*>(a.cible.data())) {
+            if (a.geste == Geste::DoubleClic && ecranDeLettre(ecran)) return {resultatDeLettre(ecran)};
+            return {ecran, false};
+        }
+        if (legende == "Quitter" || legende == "Quittez") return {ecran == "fin" ? fini : "fin"};
+        if (legende == "Nouvelle Recherche" || legende == "Nouvelle recherche")
+            return {resultatDePlaque(ecran) ? "g1" : "Choix"};
+        if (legende == "Annuler") return {ecranDeLettre(ecran) ? "E1" : "Choix"};
+        if (legende == "Pour contacter Ostrel")
+            return {ecran, false, {resultatDePlaque(ecran) ? "Ostrel" : "Ostrelis"}};
+        const std::string cle = ecran + "." + a.nom;
+        static const std::map<std::string, std::string> fixes{
+            {"f1.Command1", "Choix"},  {"f1.Command3", "f2"},    {"f2.cmdOK", "f1"},     {"Choix.Command1", "f5"},
+            {"Choix.Command6", "onu1"}, {"Choix.Command2", "g1"}, {"Choix.Command3", "E1"}, {"Choix.Command7", "RS1"},
+            {"Choix.Command5", "f2"},  {"f6.Command4", "CAT1"},  {"CAT1.Command2", "f6"}, {"onu2.Command3", "f6"},
+            {"g1.Command1", "f5"},     {"g1.retour", "Choix"},   {"RS2.Command1", "RS1"},
+            {"E1.Command9", "Choix"},
+        };
+        if (auto it = fixes.find(cle); it != fixes.end()) return {it->second};
+        if (cle == "f6.Command3") return {etat.origine == 1 ? "f5" : "onu2"};
+        if (cle == "CAT1.Command3") return {"CAT1", false, {}, true};
+        if (ecran == "g1") {
+            static const char* placards[] = {"g20", "g30", "g40", "g50", "g60", "g66", "g80",
+                                             "g90", "gx",  "gx333", "gex", "gradio", "gchaud"};
+            return {placards[std::stoi(a.nom.substr(5)) - 1]};
+        }
+        if (resultatDePlaque(ecran) && a.nom == "Command2") return {"f5"};
+        if (ecran == "E1") {
+            static const char* pictogrammes[] = {"Einfl1", "Ecomb", "Eexplo", "Enoci1",
+                                                 "Ecorro", "Ebact", "Etoxi1", "Epoiso"};
+            return {pictogrammes[std::stoi(a.nom.substr(7)) - 1]};
+        }
+        if (resultatDePictogramme(ecran) && a.nom == "Command1") return {"E1"};
+        if (ecranDeLettre(ecran) && a.nom == "Command2") {
+            for (auto* o : e.findChildren<QRadioButton*>())
+                if (o->isChecked()) return {resultatDeLettre(ecran)};
+            return {ecran, false};
+        }
+        const auto pris = [&](const char* liste) { return !e.choix(liste).empty(); };
+        if (ecran == "f5" && a.nom == "Command1")
+            return pris("Combo1") ? Attente{"f6"} : Attente{"f5", true, {"ATTENTION !!"}};
+        if (ecran == "RS1" && a.nom == "Command1")
+            return pris("Combo1") ? Attente{"RS2"} : Attente{"RS1", true, {"ATTENTION !!"}};
+        if (ecran == "onu1" && a.nom == "Command1") {
+            if (!(pris("Combo1") && pris("Combo2") && pris("Combo3") && pris("Combo4")))
+                return {"onu1", true, {"ATTENTION !!"}};
+            const auto numero = static_cast<std::int16_t>(
+                std::stoi(e.choix("Combo1") + e.choix("Combo2") + e.choix("Combo3") + e.choix("Combo4")));
+            return {chercherOnuPrincipale(numero) ? "onu2" : "onu3"};
+        }
+        ADD_FAILURE() << trace() << ": no rule for " << cle;
+        return {ecran, false};
+    }
+
+    static std::string resultatDeLettre(const std::string& lettre) {
+        return lettre == "Einfl1" ? "Einfl2" : lettre == "Enoci1" ? "Enoci2" : "Etoxi2";
+    }
+
+    void faire(const Action& a) {
+        switch (a.geste) {
+            case Geste::Clic:
+                if (a.nom == "printCAT@") {
+                    QWidget* sous = a.cible->childAt(a.point);
+                    if (sous)
+                        QTest::mouseClick(sous, Qt::LeftButton, {}, sous->mapFrom(a.cible, a.point));
+                    else
+                        QTest::mouseClick(a.cible, Qt::LeftButton, {}, a.point);
+                } else {
+                    QTest::mouseClick(a.cible, Qt::LeftButton, {}, a.cible->rect().center());
+                }
+                break;
+            case Geste::DoubleClic:
+                QTest::mouseDClick(a.cible, Qt::LeftButton, {}, a.cible->rect().center());
+                break;
+            case Geste::Choix:
+                qobject_cast<QComboBox*>(a.cible.data())->setCurrentIndex(a.element);
+                break;
+            case Geste::Fermeture:
+                a.cible->close();
+                break;
+        }
+    }
+
+    // Runs inside a message box's own event loop: checks what stands beneath it, then the walk
+    // presses OK or closes the box.
+    void repondreBoite() {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite || !boite->isVisible()) return;
+        boitesVues_.push_back(boite->windowTitle().toStdString());
+        // Over the one visible screen, or over none while a screen's opening step raises it.
+        const int n = visibles();
+        EXPECT_LE(n, 1) << trace();
+        QWidget* dessous = boite->parentWidget();
+        EXPECT_EQ(dessous && qobject_cast<Ecran*>(dessous) && dessous->isVisible(), n == 1) << trace();
+        EXPECT_EQ(boite->buttons().size(), 1) << trace();
+        if (tirer(2) == 0)
+            QTest::mouseClick(boite->button(QMessageBox::Ok), Qt::LeftButton);
+        else
+            boite->close();
+    }
+
+    void verifier(const Attente& a, const QPointer<Ecran>& avant) {
+        if (a.ecran == fini) {
+            EXPECT_TRUE(run_->fin) << trace();
+            EXPECT_EQ(courant(), nullptr) << trace();
+            EXPECT_EQ(visibles(), 0) << trace();
+            EXPECT_EQ(QApplication::allWidgets().size(), base_) << trace() << ": widgets outlive the run";
+            return;
+        }
+        ASSERT_FALSE(run_->fin) << trace() << ": the program ended, expected " << a.ecran;
+        ASSERT_NE(courant(), nullptr) << trace();
+        EXPECT_EQ(nomDe(courant()), a.ecran) << trace();
+        if (a.nouvelEcran)
+            EXPECT_TRUE(avant.isNull()) << trace() << ": the screen left was not discarded";
+        else
+            EXPECT_EQ(courant(), avant.data()) << trace();
+        EXPECT_EQ(page() != nullptr, a.pageOuverte) << trace();
+        EXPECT_EQ(visibles(), a.pageOuverte ? 2 : 1) << trace();
+        EXPECT_TRUE(courant()->isVisible()) << trace();
+
+        const EtatCommun& etat = run_->etat;
+        const std::string& code = etat.codeDanger;
+        EXPECT_TRUE(code.empty() || ((code.size() == 2 || code.size() == 3) &&
+                                     std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; })))
+            << trace() << ": codeDanger " << code;
+        if (courant()->id() == Id::f6) {
+            EXPECT_TRUE(etat.origine == 1 || etat.origine == 2) << trace();
+        }
+
+        qsizetype attendus = base_;
+        for (Ecran* e : {courant(), page()})
+            if (e && !e->parentWidget()) attendus += 1 + e->findChildren<QWidget*>().size();
+        EXPECT_EQ(QApplication::allWidgets().size(), attendus) << trace() << ": widgets outlive their screen";
+    }
+
+    int visibles() const {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<Ecran*>(w) && w->isVisible()) ++n;
+        return n;
+    }
+
+    unsigned graine_ = 0;
+    std::mt19937 hasard_;
+    qsizetype base_ = 0;
+    long pas_ = 0;
+    std::string derniere_;
+    std::unique_ptr<Execution> run_;
+    std::vector<std::string> boitesVues_;
+};
+
+TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
+    const long total = nombreDepuis("VESKAR_MARCHE_PAS", 20000);
+    // Fires inside any message box's event loop while an action runs.
+    QTimer boites;
+    boites.setInterval(0);
+    QObject::connect(&boites, &QTimer::timeout, [this] { repondreBoite(); });
+    int executions = 0;
+    std::map<std::string, int> vus;
+
+    for (pas_ = 0; pas_ < total && !HasFailure(); ++pas_) {
+        if (!run_ || run_->fin) {
+            run_.reset();
+            vider();
+            demarrer();
+            ++executions;
+            derniere_ = "start";
+            verifier({"f1"}, nullptr);
+            continue;
+        }
+        Ecran& e = page() ? *page() : *courant();
+        ++vus[nomDe(&e)];
+        std::vector<Action> actions = offertes();
+        // The close box ends the program: only now and then, as a run's last step.
+        if (!page() && tirer(150) == 0) actions = {{Geste::Fermeture, &e, nomDe(&e)}};
+        const Action a = actions[tirer(static_cast<int>(actions.size()))];
+        derniere_ = nomDe(&e) + (a.geste == Geste::Fermeture   ? " close box"
+                                 : a.geste == Geste::Choix     ? "." + a.nom + " pick " + std::to_string(a.element)
+                                 : a.geste == Geste::DoubleClic ? "." + a.nom + " double-click"
+                                                                : "." + a.nom + " click");
+        if (nomDe(&e) == "CAT1" && a.nom == "Command3") {
+            // Printing: a stopped printer most of the time, a working one now and then.
+            run_->impression.installees = {{"defaut", 1}};
+            run_->impression.imprimanteEnPanne = tirer(4) != 0;
+        }
+        Attente attente = attendu(a, *courant());
+        if (attente.pageOuverte && run_->impression.imprimanteEnPanne)
+            attente.boites.push_back(std::string(application::titre));
+        const QPointer<Ecran> avant = courant();
+
+        boitesVues_.clear();
+        boites.start();
+        faire(a);
+        boites.stop();
+        vider();
+        run_->impression.pages.clear();
+
+        // Reaching the meaning screen warns when its number has no meaning.
+        if (attente.ecran == "f6" && attente.nouvelEcran && !resultatSignification(run_->etat, ostrel::mailContact).trouve)
+            attente.boites.push_back("ATTENTION !!");
+        EXPECT_EQ(boitesVues_, attente.boites) << trace();
+        verifier(attente, avant);
+    }
+    std::ostringstream parcours;
+    for (const auto& [nom, fois] : vus) parcours << nom << ' ' << fois << "  ";
+    RecordProperty("screens", parcours.str());
+    EXPECT_GE(vus.size(), total >= 5000 ? 39u : 1u) << "walk seed " << graine_ << " missed screens: " << parcours.str();
+    std::printf("walk seed %u: %ld steps, %d runs\n", graine_, total, executions);
+    run_.reset();
+    vider();
+}
+
+}  // namespace
+}  // namespace veskar::test

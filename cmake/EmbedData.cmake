@@ -10,4 +10,6 @@ function(veskar_embed_data target symbol file)
     DEPENDS "${src}" "${PROJECT_SOURCE_DIR}/cmake/EmbedDataRun.cmake"
     COMMENT "Embedding ${file}")
   target_sources(${target} PRIVATE "${out}")
+  # The tables are longer than the shortest literal the standard guarantees; both compilers take them.
+  set_source_files_properties("${out}" PROPERTIES COMPILE_OPTIONS -Wno-overlength-strings)
 endfunction()

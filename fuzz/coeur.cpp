@@ -1,0 +1,107 @@
+// Arbitrary bytes as the picks of every entry and as every lookup key of the core: nothing may
+// crash or trip a sanitizer, and what the entries store keeps the shared state's own rules.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "fiches.h"
+#include "onu.h"
+#include "phrases.h"
+#include "pictogrammes.h"
+#include "saisie.h"
+#include "significations.h"
+#include "symboles.h"
+
+using namespace veskar;
+
+namespace {
+
+void exiger(bool condition) {
+    if (!condition) std::abort();
+}
+
+bool chiffres(const std::string& s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The UN result writes the hazard number from its table: digits only, the X kept apart.
+void ouvrirOnu(EtatCommun& etat) {
+    const bool trouve = ouvertureOnuPrincipale(etat).trouve;
+    exiger(etat.origine == 2 && etat.presenceX <= 1);
+    if (trouve)
+        exiger(chiffres(etat.codeDanger) && etat.codeDanger.size() <= 3);
+    else
+        ouvertureOnuComplementaire(etat);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    FuzzedDataProvider d(donnees, taille);
+    EtatCommun etat;
+    while (d.remaining_bytes() > 0) {
+        auto pick = [&] { return d.ConsumeRandomLengthString(8); };
+        switch (d.ConsumeIntegralInRange(0, 6)) {
+            case 0: {
+                const std::string a = pick(), b = pick(), c = pick();
+                const auto x = static_cast<ReponseX>(d.ConsumeIntegralInRange(0, 2));
+                const std::string avant = etat.codeDanger;
+                const bool pris = confirmerCodeDanger(etat, a, b, c, x);
+                exiger(pris == !a.empty());
+                if (!pris) exiger(etat.codeDanger == avant);
+                // Picks from the lists are digits: the number stored is then two or three digits.
+                if (pris && chiffres(a) && a.size() == 1 && chiffres(b) && b.size() <= 1 && chiffres(c) &&
+                    c.size() <= 1)
+                    exiger(chiffres(etat.codeDanger) && (etat.codeDanger.size() == 2 || etat.codeDanger.size() == 3));
+                composerCodeDanger(a, b, c);
+                valeurNumerique(a + b + c);
+                break;
+            }
+            case 1: {
+                const std::string a = pick(), b = pick(), c = pick(), e = pick();
+                if (confirmerNumeroOnu(etat, a, b, c, e)) exiger(etat.numero >= 0);
+                ouvrirOnu(etat);
+                break;
+            }
+            case 2: {
+                const auto n = d.ConsumeIntegral<std::int16_t>();
+                if (const auto* l = chercherOnuPrincipale(n)) exiger(l->cle == n);
+                if (const auto* l = chercherOnuComplementaire(n)) exiger(l->cle == n);
+                break;
+            }
+            case 3: {
+                etat.codeDanger = pick();
+                etat.presenceX = d.ConsumeIntegral<std::uint8_t>();
+                signification(etat.codeDanger, etat.presenceX);
+                resultatSignification(etat, "contact@ostrel.example");
+                codeSurPlaque(etat);
+                remplirFiche(etat);
+                texteConduite(etat);
+                break;
+            }
+            case 4: {
+                const std::string l = pick(), dz = pick(), u = pick();
+                exiger(confirmerCodePhrase(etat, l, dz, u) == !l.empty());
+                resultatPhrase(etat);
+                phrase(pick());
+                break;
+            }
+            case 5: {
+                const std::string nom = pick();
+                symboleDeLImage(nom);
+                symboleDeLEcran(nom);
+                pictogrammeDeLEcran(nom);
+                resultatPictogramme(nom, d.ConsumeIntegral<std::uint8_t>());
+                break;
+            }
+            case 6:
+                etat.numero = d.ConsumeIntegral<std::int16_t>();
+                ouvrirOnu(etat);
+                break;
+        }
+    }
+    return 0;
+}

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "form/builder.h"
 #include "images.h"
@@ -16,9 +19,15 @@ void preparerApplication(QApplication& app) {
     enregistrerImages();
     form::preparerPolices();
     app.setStyle(QStyleFactory::create("Fusion"));
+    // Qt's own texts (dialog buttons, print errors) in French, whatever the system's language.
+    const QLocale francais(QLocale::French, QLocale::France);
+    QLocale::setDefault(francais);
+    auto* traduction = new QTranslator(&app);
+    if (traduction->load(francais, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(traduction);
     app.setApplicationName("Veskar");
     app.setApplicationVersion("1.7.0");
-    app.setDesktopFileName("veskar");
+    app.setDesktopFileName("example.ostrel.Veskar");
     QIcon icone;
     for (int cote : {16, 32, 48, 64})
         icone.addPixmap(form::rendreImage(images::icone, QSize(cote, cote), 1.0));

@@ -1,6 +1,8 @@
 // Start, menu, about and exit screens, and the shell's rules shared by every screen.
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFrame>
+#include <QPushButton>
 #include <QTest>
 
 #include "form/builder.h"
@@ -167,6 +169,14 @@ TEST_F(Shell, ColoursAndFontsFollowTheDesign) {
     EXPECT_DOUBLE_EQ(f.pointSizeF(), 24);
     EXPECT_TRUE(f.bold());
     EXPECT_EQ(QFontInfo(f).family(), "Liberation Sans");
+}
+
+TEST(Qt, ShowsItsOwnTextsInFrench) {
+    QDialogButtonBox boutons(QDialogButtonBox::Cancel | QDialogButtonBox::Close | QDialogButtonBox::Yes);
+    EXPECT_EQ(boutons.button(QDialogButtonBox::Cancel)->text(), "Annuler");
+    EXPECT_EQ(boutons.button(QDialogButtonBox::Close)->text(), "Fermer");
+    EXPECT_EQ(boutons.button(QDialogButtonBox::Yes)->text(), "&Oui");
+    EXPECT_EQ(QLocale().language(), QLocale::French);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// What a screen reader finds on every screen through Qt's accessibility layer.
+#include <QAccessible>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "support.h"
+
+namespace veskar::test {
+namespace {
+
+class Accessibilite : public Appli, public ::testing::WithParamInterface<Id> {};
+
+TEST_P(Accessibilite, EveryControlAndPictureHasAName) {
+    const Id id = GetParam();
+    etat.codeDanger = "33";
+    etat.origine = 1;
+    etat.numero = id == Id::onu3 ? 4 : 1203;
+    etat.choixLettre = 1;
+    ouvrir(id == Id::printCAT ? Id::CAT1 : id);
+    if (id == Id::printCAT) {
+        impression.installees = {{"defaut", 1}};
+        cliquer("Command3");
+    }
+    Ecran& e = id == Id::printCAT ? *nav.parDessus() : ecran();
+    ASSERT_EQ(e.id(), id);
+    QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(&e);
+    ASSERT_TRUE(fenetre);
+    EXPECT_FALSE(fenetre->text(QAccessible::Name).isEmpty());
+    for (QWidget* w : e.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible()) continue;
+        // Frames, lines and empty labels only decorate; everything else is read out.
+        const auto* l = qobject_cast<QLabel*>(w);
+        const bool controle = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                              (l && (!l->text().isEmpty() || !l->pixmap().isNull()));
+        if (!controle) continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        ASSERT_TRUE(i) << w->objectName().toStdString();
+        EXPECT_FALSE(i->text(QAccessible::Name).trimmed().isEmpty())
+            << nomEcran(id) << '.' << w->objectName().toStdString() << " has no name";
+        EXPECT_EQ(i->parent()->object(), &e) << w->objectName().toStdString();
+    }
+}
+
+std::vector<Id> ecrans() {
+    std::vector<Id> ids;
+    for (int i = 0; i <= static_cast<int>(Id::RS2); ++i) ids.push_back(static_cast<Id>(i));
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, Accessibilite, ::testing::ValuesIn(ecrans()),
+                         [](const ::testing::TestParamInfo<Id>& info) { return std::string(nomEcran(info.param)); });
+
+}  // namespace
+}  // namespace veskar::test

@@ -9,6 +9,7 @@
 
 #include "form/builder.h"
 #include "images.h"
+#include "ostrel.h"
 
 // The pictures live in a static library: registering them keeps the linker from dropping them.
 static void enregistrerImages() { Q_INIT_RESOURCE(pictures); }
@@ -25,8 +26,11 @@ void preparerApplication(QApplication& app) {
     auto* traduction = new QTranslator(&app);
     if (traduction->load(francais, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(traduction);
-    app.setApplicationName("Veskar");
-    app.setApplicationVersion("1.7.0");
+    app.setApplicationName(QString::fromUtf8(application::titre.data(), application::titre.size()));
+    app.setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                  .arg(application::versionMajeure)
+                                  .arg(application::versionMineure)
+                                  .arg(application::revision));
     app.setDesktopFileName("example.ostrel.Veskar");
     QIcon icone;
     for (int cote : {16, 32, 48, 64})

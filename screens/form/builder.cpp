@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 
 namespace veskar::form {
@@ -64,7 +66,7 @@ QWidget* creerBoutonImage(QWidget& parent, const Controle& c) {
 }
 
 QWidget* creerListe(QWidget& parent, const Controle& c) {
-    auto* l = new QComboBox(&parent);
+    auto* l = new Liste(&parent);
     l->setEditable(false);
     for (const auto& e : c.elements) l->addItem(qs(e));
     l->setCurrentIndex(-1);
@@ -107,6 +109,19 @@ QWidget* creerBoiteImage(QWidget& parent, const Controle& c) {
 }
 
 }  // namespace
+
+QPalette paletteCommune(const QPalette& p) {
+    // Few colour sets exist: those of the descriptions, over the system's palette.
+    static QList<QPalette> communes;
+    auto it = std::find(communes.cbegin(), communes.cend(), p);
+    if (it == communes.cend()) {
+        communes.append(p);
+        it = communes.cend() - 1;
+    }
+    QPalette commune = *it;
+    commune.setCurrentColorGroup(p.currentColorGroup());
+    return commune;
+}
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(twipsParPixel))); }
 
@@ -207,6 +222,7 @@ void Bouton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette = paletteCommune(option.palette);
     const QString texte = option.text;
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);
@@ -223,6 +239,7 @@ void BoutonImage::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette = paletteCommune(option.palette);
     p.drawControl(QStyle::CE_PushButtonBevel, option);
     const QSizeF taille = image_.deviceIndependentSize();
     p.drawPixmap(QPointF((width() - taille.width()) / 2, (height() - taille.height()) / 2), image_);
@@ -232,6 +249,16 @@ void BoutonImage::paintEvent(QPaintEvent*) {
         focus.rect = rect().adjusted(4, 4, -4, -4);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+void Liste::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    p.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.palette = paletteCommune(option.palette);
+    p.drawComplexControl(QStyle::CC_ComboBox, option);
+    p.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 Rectangle::Rectangle(QWidget* parent, const Controle& c)

@@ -2,14 +2,14 @@
 // Turns a screen's description into Qt widgets: 15 twips a pixel, design colours and fonts,
 // objectName = the control's design name.
 #include <QColor>
+#include <QComboBox>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
 
 #include "form.h"
-
-class QPalette;
 
 namespace veskar::form {
 
@@ -26,6 +26,12 @@ QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio);
 
 // Sets the window's background and creates every control as a child, in order.
 void construire(QWidget& fenetre, const Form& description);
+
+// The style draws a button or a list once per size, state and palette, and caches the picture
+// under the palette's cache key. Setting a widget's palette always makes a new key, so every
+// rebuilt screen would add pictures to the cache at each opening. Widgets drawn through one
+// shared palette per colour set find their pictures again.
+QPalette paletteCommune(const QPalette& p);
 
 // A push button whose caption wraps onto further lines when it is wider than the button,
 // as the design's buttons do.
@@ -44,6 +50,14 @@ protected:
     void paintEvent(QPaintEvent*) override;
 private:
     QPixmap image_;
+};
+
+// A drop-down list, drawn through the shared palettes.
+class Liste : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A rectangle of the design: border of a given width inside its box, optional solid fill.

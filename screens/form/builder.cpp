@@ -88,7 +88,7 @@ QWidget* creerOption(QWidget& parent, const Controle& c) {
 }
 
 QWidget* creerImage(QWidget& parent, const Controle& c) {
-    auto* l = new QLabel(&parent);
+    auto* l = new Image(&parent);
     const QRect r = pixels(c.place);
     l->setPixmap(rendreImage(qs(c.image), r.size(), parent.devicePixelRatioF()));
     return l;
@@ -100,7 +100,7 @@ QWidget* creerBoiteImage(QWidget& parent, const Controle& c) {
     const QSize naturelle(c.naturelle.width, c.naturelle.height);
     auto* cadre = new QFrame(&parent);
     if (c.bordure) cadre->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    auto* l = new QLabel(cadre);
+    auto* l = new Image(cadre);
     l->setPixmap(rendreImage(qs(c.image), naturelle, parent.devicePixelRatioF()));
     const int marge = cadre->frameWidth();
     l->setGeometry(marge, marge, naturelle.width(), naturelle.height());
@@ -121,6 +121,16 @@ QPalette paletteCommune(const QPalette& p) {
     QPalette commune = *it;
     commune.setCurrentColorGroup(p.currentColorGroup());
     return commune;
+}
+
+void dessinerEnBandes(QPainter& p, QPointF coin, const QPixmap& image) {
+    const qreal ratio = image.devicePixelRatio();
+    const int bande = static_cast<int>(hauteurBande * ratio);
+    for (int haut = 0; haut < image.height(); haut += bande) {
+        const int h = std::min(bande, image.height() - haut);
+        p.drawPixmap(QRectF(coin.x(), coin.y() + haut / ratio, image.width() / ratio, h / ratio), image,
+                     QRectF(0, haut, image.width(), h));
+    }
 }
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(twipsParPixel))); }
@@ -240,15 +250,24 @@ void BoutonImage::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.palette = paletteCommune(option.palette);
-    p.drawControl(QStyle::CE_PushButtonBevel, option);
+    for (int haut = 0; haut < height(); haut += hauteurBande) {
+        p.setClipRect(QRect(0, haut, width(), hauteurBande));
+        p.drawControl(QStyle::CE_PushButtonBevel, option);
+    }
+    p.setClipping(false);
     const QSizeF taille = image_.deviceIndependentSize();
-    p.drawPixmap(QPointF((width() - taille.width()) / 2, (height() - taille.height()) / 2), image_);
+    dessinerEnBandes(p, QPointF((width() - taille.width()) / 2, (height() - taille.height()) / 2), image_);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = rect().adjusted(4, 4, -4, -4);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    dessinerEnBandes(p, contentsRect().topLeft(), pixmap());
 }
 
 void Liste::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include "dessins.h"
 
+#include <QCache>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
@@ -167,16 +168,10 @@ void preparerPolices() {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans Narrow", "Liberation Sans", "DejaVu Sans"});
 }
 
-QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio) {
-    // Screens are rebuilt at every opening; each picture is drawn once per size.
-    static QHash<QString, QPixmap> deja;
-    const QString cle = QStringLiteral("%1|%2x%3|%4").arg(ressource).arg(taille.width()).arg(taille.height()).arg(ratio);
-    if (const auto it = deja.constFind(cle); it != deja.constEnd()) return *it;
-    if (dessins::estDessin(ressource)) {
-        const QPixmap pm = dessins::dessiner(ressource, taille, ratio);
-        deja.insert(cle, pm);
-        return pm;
-    }
+namespace {
+
+QPixmap dessinerImage(const QString& ressource, QSize taille, qreal ratio) {
+    if (dessins::estDessin(ressource)) return dessins::dessiner(ressource, taille, ratio);
     QPixmap pm(taille * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
@@ -184,8 +179,30 @@ QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     svg.render(&p, QRectF(QPointF(0, 0), QSizeF(taille)));
-    p.end();
-    deja.insert(cle, pm);
+    return pm;
+}
+
+}  // namespace
+
+QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio) {
+    // Screens are rebuilt at every opening. Our few SVG pictures take up to 3 ms to draw (the
+    // start screen's scene) and 0.5 MiB together: they are all kept. The placards and pictograms
+    // composed from symbols take 0.1 to 0.2 ms each but 3 MiB together: the last ones drawn are
+    // kept, within 1 MiB (the thirteen placards of the chooser take 0.8 MiB).
+    static QHash<QString, QPixmap> svg;
+    static QCache<QString, QPixmap> composes(1024);  // KiB
+    const QString cle = QStringLiteral("%1|%2x%3|%4").arg(ressource).arg(taille.width()).arg(taille.height()).arg(ratio);
+    const bool compose = dessins::estDessin(ressource);
+    if (compose) {
+        if (const QPixmap* pm = composes.object(cle)) return *pm;
+    } else if (const auto it = svg.constFind(cle); it != svg.constEnd()) {
+        return *it;
+    }
+    const QPixmap pm = dessinerImage(ressource, taille, ratio);
+    if (compose)
+        composes.insert(cle, new QPixmap(pm), std::max(1, pm.width() * pm.height() * pm.depth() / 8 / 1024));
+    else
+        svg.insert(cle, pm);
     return pm;
 }
 

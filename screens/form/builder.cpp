@@ -4,7 +4,9 @@
 
 #include <QCache>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace veskar::form {
 
@@ -166,6 +169,20 @@ void preparerPolices() {
     QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"});
     // The design's bitmap sans is narrower than Arial; a narrow face keeps its texts on their lines.
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans Narrow", "Liberation Sans", "DejaVu Sans"});
+    // Reading the system's list of fonts takes about 5 ms; it is read on another thread while
+    // this one draws the first screen's pictures. The font database is thread-safe: the first
+    // font used here waits for the list.
+    struct Lecture {
+        std::thread fil{[] { QFontDatabase::families(); }};
+        ~Lecture() { attendre(); }
+        void attendre() {
+            if (fil.joinable()) fil.join();
+        }
+    };
+    static Lecture lecture;
+    // The list must be read before the application that owns the font database goes.
+    static const bool attendue = (qAddPostRoutine([] { lecture.attendre(); }), true);
+    Q_UNUSED(attendue);
 }
 
 namespace {

@@ -21,7 +21,8 @@ QRect pixels(const Rect& r);
 QColor couleur(Couleur c, const QPalette& palette);
 QFont police(const Police& p);
 
-// Maps the design's font names onto the fonts the system has (metric-compatible ones first).
+// Maps the design's font names onto the fonts the system has (metric-compatible ones first),
+// and starts reading the system's list of fonts on another thread.
 void preparerPolices();
 
 // A picture of pictures/ drawn at exactly this size in logical pixels, crisp on any screen.

@@ -1,34 +1,56 @@
-// Veskar's figures: start-up against a bare Qt window, screen switches, lookups, memory.
-// Prints figures only; nothing is asserted. Usage: veskar_bench [runs]
+// Veskar's figures: start-up against a bare Qt window, screen switches, lookups, memory, printing.
+// Prints figures and whether each target holds; nothing is asserted. Usage: veskar_bench [runs]
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "application.h"
+#include "fiches.h"
 #include "impression_qt.h"
 #include "navigateur.h"
-#include "fiches.h"
 #include "onu.h"
 #include "significations.h"
 
 namespace {
 
 using Horloge = std::chrono::steady_clock;
+using veskar::Id;
+
+// The targets, beside which the figures are printed.
+constexpr double cibleRapportDemarrage = 1.3;
+constexpr double cibleBasculeMediane = 2.0;  // ms
+constexpr double cibleBasculeMax = 5.0;      // ms
+constexpr double cibleRecherche = 1000.0;    // ns
+constexpr double cibleFiche = 5000.0;        // ns
+constexpr long cibleMemoireEnPlus = 10 * 1024;  // KiB over the bare window
+constexpr long cibleCroissance = 1024;          // KiB over 10000 switches
+
+const char* tenu(bool oui) { return oui ? "met" : "NOT MET"; }
 
 long long maintenantNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Horloge::now().time_since_epoch()).count();
+}
+
+double tempsProcesseurMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 double mediane(std::vector<double> v) {
@@ -36,10 +58,25 @@ double mediane(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+double maximum(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
 long pointeMemoireKiB() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
+}
+
+long memoireKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long taille = 0, residente = 0;
+    statm >> taille >> residente;
+    return residente * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What the program holds on its heap, apart from what the allocator keeps free.
+long tasKiB() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
 }
 
 class Silencieuses : public veskar::Boites {
@@ -47,16 +84,125 @@ public:
     void montrer(const veskar::Message&, QWidget*) override {}
 };
 
-// Reports, once, the time from the parent's spawn to the first paint of a window.
+// Printers cannot be listed: the printed page takes its "cannot print" path before drawing the
+// page, so a switch to it is a switch like the others; printing has its own figure.
+class SansImprimante : public veskar::Impression {
+public:
+    std::optional<std::vector<std::string>> imprimantes() override { return std::nullopt; }
+    std::optional<int> reglage(const std::string&) override { return std::nullopt; }
+    bool choisir(const std::string&) override { return false; }
+    bool imprimer(const QImage&) override { return false; }
+};
+
+// Every screen, with a state that shows it as a user would see it.
+struct Vue {
+    Id id;
+    std::function<void(veskar::EtatCommun&)> etat;
+};
+
+const std::vector<Vue>& vues() {
+    static const std::vector<Vue> v = [] {
+        std::vector<Vue> t;
+        auto plaque = [](veskar::EtatCommun& e) {
+            e.codeDanger = "423";
+            e.presenceX = 1;
+            e.origine = 1;
+        };
+        for (int i = 0; i <= static_cast<int>(Id::RS2); ++i) t.push_back({static_cast<Id>(i), {}});
+        for (Vue& vue : t) {
+            switch (vue.id) {
+            case Id::f6: case Id::CAT1: case Id::printCAT: vue.etat = plaque; break;
+            case Id::onu2: vue.etat = [](veskar::EtatCommun& e) { e.numero = 1428; }; break;
+            case Id::onu3: vue.etat = [](veskar::EtatCommun& e) { e.numero = 4; }; break;
+            case Id::Einfl2: case Id::Enoci2: vue.etat = [](veskar::EtatCommun& e) { e.choixLettre = 2; }; break;
+            case Id::Etoxi2: vue.etat = [](veskar::EtatCommun& e) { e.choixLettre = 1; }; break;
+            case Id::RS2:
+                vue.etat = [](veskar::EtatCommun& e) {
+                    e.saisie1 = "R";
+                    e.saisie2 = "4";
+                    e.saisie3 = "5";
+                };
+                break;
+            default: break;
+            }
+        }
+        return t;
+    }();
+    return v;
+}
+
+// Switches screens as the program does: the navigator closes the open screen and builds,
+// opens and shows the next; the closed one is deleted and the new one painted before the
+// switch counts as done.
+class Banc {
+public:
+    Banc() : nav_(etat_, boites_, impression_, {}) {}
+
+    // Wall-clock and thread CPU milliseconds of one switch to the screen of `v`.
+    std::pair<double, double> basculer(const Vue& v) {
+        if (v.etat) v.etat(etat_);
+        const long long debut = maintenantNs();
+        const double cpu = tempsProcesseurMs();
+        if (v.id == Id::printCAT) {
+            // The printed page opens over the sheet.
+            if (!nav_.courant() || nav_.courant()->id() != Id::CAT1) nav_.ouvrir(Id::CAT1);
+            nav_.fermerParDessus();
+            nav_.ouvrirParDessus(Id::printCAT, {});
+        } else {
+            nav_.ouvrir(v.id);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return {(maintenantNs() - debut) / 1e6, tempsProcesseurMs() - cpu};
+    }
+
+    std::pair<double, double> basculer(Id id) { return basculer(vue(id)); }
+
+    static const Vue& vue(Id id) { return vues().at(static_cast<std::size_t>(id)); }
+
+private:
+    veskar::EtatCommun etat_;
+    Silencieuses boites_;
+    SansImprimante impression_;
+    veskar::Navigateur nav_;
+};
+
+struct Preparation {
+    double ms = 0;
+    double etapeMaxCpu = 0;
+};
+
+// Lets the event loop run, as it does while the user reads the first screen, until every screen
+// has been prepared in the background.
+Preparation attendrePreparation() {
+    Preparation p;
+    const long long debut = maintenantNs();
+    while (!veskar::ecransPrets()) {
+        const double cpu = tempsProcesseurMs();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        p.etapeMaxCpu = std::max(p.etapeMaxCpu, tempsProcesseurMs() - cpu);
+    }
+    p.ms = (maintenantNs() - debut) / 1e6;
+    return p;
+}
+
+// Reports, once, the times from the parent's spawn to the first paint event of a window on view
+// (before anything is drawn) and to the end of that paint, then the peak memory.
 class PremierePeinture : public QObject {
 public:
     explicit PremierePeinture(long long depart) : depart_(depart) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() && !vu_) {
+        // A screen prepared out of sight is not on view.
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
+            static_cast<QWidget*>(o)->isVisible() && !vu_) {
             vu_ = true;
-            std::printf("%.3f %ld\n", (maintenantNs() - depart_) / 1e6, pointeMemoireKiB());
-            std::fflush(stdout);
-            std::_Exit(0);
+            const double evenement = (maintenantNs() - depart_) / 1e6;
+            // Runs once the paint is done and the window's contents are on screen.
+            QTimer::singleShot(0, [this, evenement] {
+                std::printf("%.3f %.3f %ld\n", (maintenantNs() - depart_) / 1e6, evenement, pointeMemoireKiB());
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
         }
         return false;
     }
@@ -66,12 +212,23 @@ private:
     bool vu_ = false;
 };
 
-// Child process: "veskar" starts as the program does, "nu" shows one label.
+// Child process: "veskar" starts as the program does, "nu" shows one label, "visite" starts as
+// the program does, lets the screens be prepared as while the user reads the first, then shows
+// and paints every screen in turn.
 int enfant(const std::string& mode, long long depart) {
     int argc = 1;
     char nom[] = "veskar";
     char* argv[] = {nom, nullptr};
     QApplication app(argc, argv);
+    if (mode == "visite") {
+        veskar::preparerApplication(app);
+        Banc banc;
+        banc.basculer(Id::f1);
+        attendrePreparation();
+        for (const Vue& v : vues()) banc.basculer(v);
+        std::printf("%.3f %.3f %ld\n", (maintenantNs() - depart) / 1e6, 0.0, pointeMemoireKiB());
+        return 0;
+    }
     PremierePeinture guet(depart);
     app.installEventFilter(&guet);
     veskar::EtatCommun etat;
@@ -81,7 +238,7 @@ int enfant(const std::string& mode, long long depart) {
     QLabel nu("Veskar");
     if (mode == "veskar") {
         veskar::preparerApplication(app);
-        nav.ouvrir(veskar::Id::f1);
+        nav.ouvrir(Id::f1);
     } else {
         nu.show();
     }
@@ -89,7 +246,8 @@ int enfant(const std::string& mode, long long depart) {
 }
 
 struct Mesure {
-    double ms;
+    double ms;           // to the end of the first paint
+    double msEvenement;  // to the first paint event
     long kib;
 };
 
@@ -105,82 +263,124 @@ Mesure lancer(const char* soi, const char* mode) {
         std::_Exit(127);
     }
     close(tube[1]);
-    char tampon[128] = {};
-    const ssize_t n = read(tube[0], tampon, sizeof tampon - 1);
+    std::string lu;
+    char tampon[128];
+    for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) lu.append(tampon, static_cast<std::size_t>(n));
     close(tube[0]);
     waitpid(pid, nullptr, 0);
-    Mesure m{0, 0};
-    if (n > 0) std::sscanf(tampon, "%lf %ld", &m.ms, &m.kib);
+    Mesure m{0, 0, 0};
+    std::sscanf(lu.c_str(), "%lf %lf %ld", &m.ms, &m.msEvenement, &m.kib);
     return m;
 }
 
 void demarrage(const char* soi, int essais) {
-    std::vector<double> veskar, nu;
-    std::vector<double> memV, memN;
+    std::vector<double> veskar, nu, veskarEvt, nuEvt, memV, memN, memVisite;
     for (int i = 0; i < essais; ++i) {
         const Mesure a = lancer(soi, "veskar");
         const Mesure b = lancer(soi, "nu");
+        const Mesure c = lancer(soi, "visite");
         veskar.push_back(a.ms);
         nu.push_back(b.ms);
+        veskarEvt.push_back(a.msEvenement);
+        nuEvt.push_back(b.msEvenement);
         memV.push_back(static_cast<double>(a.kib));
         memN.push_back(static_cast<double>(b.kib));
+        memVisite.push_back(static_cast<double>(c.kib));
     }
-    const double v = mediane(veskar), n = mediane(nu);
-    std::printf("start to first screen painted (median of %d, offscreen)\n", essais);
+    const double v = mediane(veskar), n = mediane(nu), rapport = n > 0 ? v / n : 0;
+    std::printf("start to the first screen painted (offscreen; median of %d, the two alternating)\n", essais);
     std::printf("  Veskar f1             %8.2f ms\n", v);
     std::printf("  bare window, 1 label  %8.2f ms\n", n);
-    std::printf("  ratio                 %8.2f\n", n > 0 ? v / n : 0);
-    std::printf("peak memory at first paint\n");
-    std::printf("  Veskar f1             %8.1f MiB\n", mediane(memV) / 1024);
-    std::printf("  bare window           %8.1f MiB\n", mediane(memN) / 1024);
+    std::printf("  ratio                 %8.2f   target <= %.1f: %s\n", rapport, cibleRapportDemarrage,
+                tenu(rapport <= cibleRapportDemarrage));
+    std::printf("  (to the first paint event, before anything is drawn: %.2f ms / %.2f ms, ratio %.2f)\n",
+                mediane(veskarEvt), mediane(nuEvt), mediane(nuEvt) > 0 ? mediane(veskarEvt) / mediane(nuEvt) : 0);
+    const long nuKiB = static_cast<long>(mediane(memN)), visiteKiB = static_cast<long>(mediane(memVisite));
+    std::printf("peak memory (resident; median of %d)\n", essais);
+    std::printf("  bare window, once painted          %8.1f MiB\n", nuKiB / 1024.0);
+    std::printf("  Veskar, once f1 is painted         %8.1f MiB\n", mediane(memV) / 1024);
+    std::printf("  Veskar, after showing every screen %8.1f MiB  (bare + %.1f MiB)  target <= bare + 10 MiB: %s\n",
+                visiteKiB / 1024.0, (visiteKiB - nuKiB) / 1024.0, tenu(visiteKiB - nuKiB <= cibleMemoireEnPlus));
 }
 
 void bascules(int tours) {
-    veskar::EtatCommun etat;
-    etat.codeDanger = "423";
-    etat.presenceX = 1;
-    etat.origine = 1;
-    Silencieuses boites;
-    veskar::ImpressionQt impression;
-    veskar::Navigateur nav(etat, boites, impression, {});
-    auto bascule = [&](veskar::Id id) {
-        QElapsedTimer t;
-        t.start();
-        nav.ouvrir(id);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        return t.nsecsElapsed() / 1e6;
+    Banc banc;
+    std::printf("screen switch: close, build, opening step, show, paint (offscreen, ms)\n");
+    std::printf("  the first switch to each screen in this process (f1's right after start-up, the others once\n"
+                "  the screens are prepared), then %d more to the same screen; the printed page opens over\n"
+                "  the sheet, printers unlisted (printing is measured below)\n", tours);
+    std::printf("  %-9s %8s %8s %8s %12s %10s\n", "screen", "first", "median", "max", "median (cpu)", "max (cpu)");
+    std::vector<std::vector<double>> murs(vues().size()), cpus(vues().size());
+    auto noter = [&](Id id, std::pair<double, double> mesure) {
+        murs[static_cast<std::size_t>(id)].push_back(mesure.first);
+        cpus[static_cast<std::size_t>(id)].push_back(mesure.second);
     };
-    using veskar::Id;
-    std::printf("screen switch: close, build, opening step, show, paint (offscreen; median / max of %d)\n", tours);
-    etat.numero = 1428;
-    for (Id id : {Id::f1, Id::Choix, Id::f2, Id::fin, Id::f5, Id::f6, Id::onu1, Id::onu2}) {
-        std::vector<double> t;
-        for (int i = 0; i < tours; ++i) t.push_back(bascule(id));
-        std::printf("  %-6s %7.3f ms  %7.3f ms\n", veskar::nomEcran(id).data(), mediane(t),
-                    *std::max_element(t.begin(), t.end()));
-    }
-    {
-        std::vector<double> t;
-        etat.numero = 1428;
-        for (int i = 0; i < tours; ++i) {
-            double total = 0;
-            for (Id id : {Id::onu1, Id::onu2, Id::f6, Id::onu2}) total += bascule(id);
-            t.push_back(total);
+    noter(Id::f1, banc.basculer(Id::f1));
+    // The user reads the first screen while the others are prepared.
+    const Preparation p = attendrePreparation();
+    for (const Vue& v : vues())
+        if (v.id != Id::f1) noter(v.id, banc.basculer(v));
+    double pireMediane = 0, pireMax = 0, pirePremiere = 0;
+    std::string nomPireMax;
+    std::vector<Id> lentes;
+    for (const Vue& v : vues()) {
+        auto& mur = murs[static_cast<std::size_t>(v.id)];
+        auto& cpu = cpus[static_cast<std::size_t>(v.id)];
+        for (int i = 0; i < tours; ++i) noter(v.id, banc.basculer(v));
+        const double med = mediane(mur), max = maximum(mur);
+        std::printf("  %-9s %8.3f %8.3f %8.3f %12.3f %10.3f%s\n", veskar::nomEcran(v.id).data(), mur.front(), med, max,
+                    mediane(cpu), maximum(cpu), med > cibleBasculeMediane || max > cibleBasculeMax ? "  <-" : "");
+        pireMediane = std::max(pireMediane, med);
+        pirePremiere = std::max(pirePremiere, mur.front());
+        if (max > pireMax) {
+            pireMax = max;
+            nomPireMax = veskar::nomEcran(v.id);
         }
-        std::printf("  onu1 -> onu2 -> f6 -> onu2 %7.3f ms median for the four switches\n", mediane(t));
+        if (maximum(std::vector<double>(mur.begin() + 1, mur.end())) > cibleBasculeMax) lentes.push_back(v.id);
     }
+    std::printf("  highest median %.3f ms   target <= %.0f ms: %s\n", pireMediane, cibleBasculeMediane,
+                tenu(pireMediane <= cibleBasculeMediane));
+    std::printf("  highest max    %.3f ms (%s); highest first switch %.3f ms   target <= %.0f ms: %s\n", pireMax,
+                nomPireMax.c_str(), pirePremiere, cibleBasculeMax, tenu(pireMax <= cibleBasculeMax));
+    // A switch over 5 ms that does not come back when the same switches are made again was the
+    // machine's doing (another process, the hypervisor), not the program's.
+    for (Id id : lentes) {
+        std::vector<double> encore;
+        for (int i = 0; i < tours; ++i) encore.push_back(banc.basculer(id).first);
+        std::printf("  %s again, %d more switches: max %.3f ms\n", veskar::nomEcran(id).data(), tours,
+                    maximum(encore));
+    }
+    std::printf("  background preparation of the other screens: done %.0f ms after f1 was shown; its longest\n"
+                "  step took %.3f ms of CPU (a click during a step waits for it)\n", p.ms, p.etapeMaxCpu);
     std::vector<double> allerRetour;
-    for (int i = 0; i < tours; ++i) allerRetour.push_back(bascule(i % 2 ? Id::f5 : Id::f6));
-    std::printf("  f5 <-> f6 %7.3f ms median\n", mediane(allerRetour));
-    // Two rounds: growth in the first may be caches filling; the second shows a leak.
-    for (int round = 1; round <= 2; ++round) {
-        const long avant = pointeMemoireKiB();
-        for (int i = 0; i < 10000; ++i) bascule(i % 2 ? Id::f5 : Id::f6);
-        std::printf("peak memory growth over 10000 more f5/f6 switches, round %d: %ld KiB (peak %.1f MiB)\n", round,
-                    pointeMemoireKiB() - avant, pointeMemoireKiB() / 1024.0);
+    for (int i = 0; i < tours; ++i) allerRetour.push_back(banc.basculer(i % 2 ? Id::f5 : Id::f6).first);
+    std::printf("  f5 <-> f6 %.3f ms median\n", mediane(allerRetour));
+    std::vector<double> onu;
+    for (int i = 0; i < tours; ++i) {
+        double total = 0;
+        for (Id id : {Id::onu1, Id::onu2, Id::f6, Id::onu2}) total += banc.basculer(id).first;
+        onu.push_back(total);
     }
-    std::printf("top-level widgets left (the open screen and its list popups): %lld\n",
+    std::printf("  onu1 -> onu2 -> f6 -> onu2 %.3f ms median for the four switches\n", mediane(onu));
+}
+
+// Memory after warming up against after 10000 more switches, as resident memory and as what
+// the heap holds (the two differ by what the allocator keeps free).
+void croissance() {
+    Banc banc;
+    for (const Vue& v : vues()) banc.basculer(v);
+    auto tour = [&](const char* quoi, auto suivant) {
+        for (int i = 0; i < 200; ++i) banc.basculer(suivant(i));
+        const long rss = memoireKiB(), tas = tasKiB();
+        for (int i = 0; i < 10000; ++i) banc.basculer(suivant(i));
+        const long dRss = memoireKiB() - rss, dTas = tasKiB() - tas;
+        std::printf("  %-28s resident %+6ld KiB, heap in use %+6ld KiB   target <= %ld KiB: %s\n", quoi, dRss, dTas,
+                    cibleCroissance, tenu(dRss <= cibleCroissance));
+    };
+    std::printf("memory growth over 10000 switches, after 200 to warm up\n");
+    tour("f5 <-> f6", [](int i) { return i % 2 ? Id::f5 : Id::f6; });
+    tour("every screen in turn", [](int i) { return static_cast<Id>(i % vues().size()); });
+    std::printf("  top-level widgets left (the open screen and its list popups): %lld\n",
                 static_cast<long long>(QApplication::topLevelWidgets().size()));
 }
 
@@ -195,8 +395,10 @@ void recherches() {
     for (int r = 0; r < repetitions; ++r)
         for (const auto& c : codes) trouves += veskar::signification(c, 0).has_value();
     const double ns = std::chrono::duration<double, std::nano>(Horloge::now() - t0).count();
-    std::printf("tableSignifications lookup, every code and one miss: %.1f ns per lookup (%zu found)\n",
-                ns / (repetitions * codes.size()), trouves);
+    const double parRecherche = ns / (repetitions * codes.size());
+    std::printf("lookups (target <= %.0f ns each)\n", cibleRecherche);
+    std::printf("  tableSignifications, every code and one miss: %6.1f ns (%zu found)  %s\n", parRecherche, trouves,
+                tenu(parRecherche <= cibleRecherche));
 
     auto mesurer = [&](const char* nom, auto table, auto chercher) {
         std::vector<std::int16_t> cles;
@@ -206,7 +408,8 @@ void recherches() {
         for (int r = 0; r < 200; ++r)
             for (auto c : cles) vus += chercher(c) != nullptr;
         const double duree = std::chrono::duration<double, std::nano>(Horloge::now() - debut).count();
-        std::printf("%s lookup, every key: %.1f ns per lookup (%zu found)\n", nom, duree / (200.0 * cles.size()), vus);
+        const double par = duree / (200.0 * cles.size());
+        std::printf("  %s, every key: %6.1f ns (%zu found)  %s\n", nom, par, vus, tenu(par <= cibleRecherche));
     };
     mesurer("tableOnuPrincipale", veskar::tableOnuPrincipale(), veskar::chercherOnuPrincipale);
     mesurer("tableOnuComplementaire", veskar::tableOnuComplementaire(), veskar::chercherOnuComplementaire);
@@ -223,34 +426,54 @@ void recherches() {
             veskar::remplirFiche(etat);
         }
     const double duree = std::chrono::duration<double, std::nano>(Horloge::now() - debut).count();
-    std::printf("remplirFiche, every number with and without X: %.1f ns per sheet\n", duree / (200.0 * fiches.size()));
+    const double parFiche = duree / (200.0 * fiches.size());
+    std::printf("remplirFiche, every number with and without X: %.1f ns per sheet   target <= %.0f ns: %s\n", parFiche,
+                cibleFiche, tenu(parFiche <= cibleFiche));
 }
 
-// From "Imprimer" to the page shown, the job handed to the system's default printer.
-void impressions(int fois) {
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        std::printf("printing: no printer installed, not measured\n");
-        return;
-    }
+// A printer that takes the page and throws it away.
+class ImprimanteMuette : public veskar::Impression {
+public:
+    std::optional<std::vector<std::string>> imprimantes() override { return std::vector<std::string>{"muette"}; }
+    std::optional<int> reglage(const std::string&) override { return 1; }
+    bool choisir(const std::string&) override { return true; }
+    bool imprimer(const QImage& page) override { return !page.isNull(); }
+};
+
+// From "Imprimer" to the page shown: `impression` takes the page drawn at print resolution.
+template <class Service>
+double imprimer(Service& impression, int fois) {
     veskar::EtatCommun etat;
     etat.codeDanger = "423";
     etat.presenceX = 1;
     Silencieuses boites;
-    veskar::ImpressionQt impression;
     veskar::Navigateur nav(etat, boites, impression, {});
-    nav.ouvrir(veskar::Id::CAT1);
+    nav.ouvrir(Id::CAT1);
+    QCoreApplication::processEvents();
     std::vector<double> t;
     for (int i = 0; i < fois; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
+        const long long debut = maintenantNs();
         nav.courant()->bouton("Command3")->click();
         QCoreApplication::processEvents();
-        t.push_back(chrono.nsecsElapsed() / 1e6);
+        t.push_back((maintenantNs() - debut) / 1e6);
         nav.fermerParDessus();
         QCoreApplication::processEvents();
     }
-    std::printf("Imprimer to the page shown, job handed to %s: %.1f ms median of %d\n",
-                qPrintable(impression.courante()), mediane(t), fois);
+    return mediane(t);
+}
+
+void impressions(int fois) {
+    ImprimanteMuette muette;
+    std::printf("Imprimer to the page shown, the page drawn at print resolution for a printer that throws it\n"
+                "  away: %.1f ms median of %d\n", imprimer(muette, fois), fois);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        std::printf("Imprimer with the job handed to the system's printer: no printer installed, not measured\n");
+        return;
+    }
+    veskar::ImpressionQt cups;
+    const double ms = imprimer(cups, fois);
+    std::printf("Imprimer to the page shown, job handed to %s: %.1f ms median of %d\n", qPrintable(cups.courante()),
+                ms, fois);
 }
 
 }  // namespace
@@ -266,8 +489,9 @@ int main(int argc, char* argv[]) {
     char* args[] = {nom, nullptr};
     QApplication app(n, args);
     veskar::preparerApplication(app);
-    bascules(200);
+    bascules(100);
+    croissance();
     recherches();
-    impressions(5);
+    impressions(7);
     return 0;
 }

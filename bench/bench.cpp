@@ -364,22 +364,29 @@ void bascules(int tours) {
     std::printf("  onu1 -> onu2 -> f6 -> onu2 %.3f ms median for the four switches\n", mediane(onu));
 }
 
-// Memory after warming up against after 10000 more switches, as resident memory and as what
-// the heap holds (the two differ by what the allocator keeps free).
+// Memory after warming up against after 10000 more switches, twice, as resident memory and as
+// what the heap holds (the two differ by what the allocator keeps free). Growth in the first
+// round only is the allocator settling; growth in both would be a leak. Each round is made of
+// whole cycles, so that memory is read with the same screen open (the screens' window buffers
+// differ by up to 1.4 MiB).
 void croissance() {
     Banc banc;
     for (const Vue& v : vues()) banc.basculer(v);
-    auto tour = [&](const char* quoi, auto suivant) {
-        for (int i = 0; i < 200; ++i) banc.basculer(suivant(i));
-        const long rss = memoireKiB(), tas = tasKiB();
-        for (int i = 0; i < 10000; ++i) banc.basculer(suivant(i));
-        const long dRss = memoireKiB() - rss, dTas = tasKiB() - tas;
-        std::printf("  %-28s resident %+6ld KiB, heap in use %+6ld KiB   target <= %ld KiB: %s\n", quoi, dRss, dTas,
-                    cibleCroissance, tenu(dRss <= cibleCroissance));
+    auto tours = [&](const char* quoi, int cycle, auto suivant) {
+        const int chauffe = (200 + cycle - 1) / cycle * cycle, tour = (10000 + cycle - 1) / cycle * cycle;
+        for (int i = 0; i < chauffe; ++i) banc.basculer(suivant(i));
+        for (int n = 1; n <= 2; ++n) {
+            const long rss = memoireKiB(), tas = tasKiB();
+            for (int i = 0; i < tour; ++i) banc.basculer(suivant(i));
+            const long dRss = memoireKiB() - rss, dTas = tasKiB() - tas;
+            std::printf("  %-20s %5d switches: resident %+6ld KiB, heap in use %+6ld KiB   target <= %ld KiB: %s\n",
+                        quoi, tour, dRss, dTas, cibleCroissance, tenu(dRss <= cibleCroissance));
+        }
     };
-    std::printf("memory growth over 10000 switches, after 200 to warm up\n");
-    tour("f5 <-> f6", [](int i) { return i % 2 ? Id::f5 : Id::f6; });
-    tour("every screen in turn", [](int i) { return static_cast<Id>(i % vues().size()); });
+    std::printf("memory growth over 10000 switches after warming up, then over as many more\n");
+    tours("f5 <-> f6", 2, [](int i) { return i % 2 ? Id::f5 : Id::f6; });
+    const int n = static_cast<int>(vues().size());
+    tours("every screen in turn", n, [n](int i) { return static_cast<Id>(i % n); });
     std::printf("  top-level widgets left (the open screen and its list popups): %lld\n",
                 static_cast<long long>(QApplication::topLevelWidgets().size()));
 }

@@ -278,15 +278,15 @@ void demarrage(const char* soi, int essais) {
     for (int i = 0; i < essais; ++i) {
         const Mesure a = lancer(soi, "veskar");
         const Mesure b = lancer(soi, "nu");
-        const Mesure c = lancer(soi, "visite");
         veskar.push_back(a.ms);
         nu.push_back(b.ms);
         veskarEvt.push_back(a.msEvenement);
         nuEvt.push_back(b.msEvenement);
         memV.push_back(static_cast<double>(a.kib));
         memN.push_back(static_cast<double>(b.kib));
-        memVisite.push_back(static_cast<double>(c.kib));
     }
+    // Apart, so that these longer runs do not disturb the timings.
+    for (int i = 0; i < essais; ++i) memVisite.push_back(static_cast<double>(lancer(soi, "visite").kib));
     const double v = mediane(veskar), n = mediane(nu), rapport = n > 0 ? v / n : 0;
     std::printf("start to the first screen painted (offscreen; median of %d, the two alternating)\n", essais);
     std::printf("  Veskar f1             %8.2f ms\n", v);

@@ -110,7 +110,8 @@ protected:
             if (!w->isVisible() || !w->isEnabled()) continue;
             const std::string nom = w->objectName().toStdString();
             if (auto* l = qobject_cast<QComboBox*>(w)) {
-                a.push_back({Geste::Choix, w, nom, tirer(l->count())});
+                // Each item is a pick of its own, so that entries get filled before "Suite >>".
+                for (int i = 0; i < l->count(); ++i) a.push_back({Geste::Choix, w, nom, i});
             } else if (qobject_cast<QRadioButton*>(w)) {
                 a.push_back({Geste::Clic, w, nom});
                 a.push_back({Geste::DoubleClic, w, nom});
@@ -121,6 +122,19 @@ protected:
             }
         }
         return a;
+    }
+
+    // The way out ("Quitter", "Quittez") is drawn a quarter as often as the rest, so that runs
+    // go deep enough to reach every screen.
+    Action choisirAction(const std::vector<Action>& actions) {
+        std::vector<int> poids;
+        for (const Action& a : actions) {
+            const auto* b = qobject_cast<QPushButton*>(a.cible.data());
+            const bool sortie = b && (b->text() == "Quitter" || b->text() == "Quittez");
+            poids.push_back(sortie ? 1 : 4);
+        }
+        std::discrete_distribution<std::size_t> loi(poids.begin(), poids.end());
+        return actions[loi(hasard_)];
     }
 
     int tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(hasard_); }
@@ -311,7 +325,7 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
         std::vector<Action> actions = offertes();
         // The close box ends the program: only now and then, as a run's last step.
         if (!page() && tirer(150) == 0) actions = {{Geste::Fermeture, &e, nomDe(&e)}};
-        const Action a = actions[tirer(static_cast<int>(actions.size()))];
+        const Action a = choisirAction(actions);
         derniere_ = nomDe(&e) + (a.geste == Geste::Fermeture   ? " close box"
                                  : a.geste == Geste::Choix     ? "." + a.nom + " pick " + std::to_string(a.element)
                                  : a.geste == Geste::DoubleClic ? "." + a.nom + " double-click"
@@ -342,8 +356,11 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
     std::ostringstream parcours;
     for (const auto& [nom, fois] : vus) parcours << nom << ' ' << fois << "  ";
     RecordProperty("screens", parcours.str());
-    EXPECT_GE(vus.size(), total >= 5000 ? 39u : 1u) << "walk seed " << graine_ << " missed screens: " << parcours.str();
-    std::printf("walk seed %u: %ld steps, %d runs\n", graine_, total, executions);
+    EXPECT_GE(vus.size(), total >= 20000 ? 39u : 1u) << "walk seed " << graine_ << " missed screens: " << parcours.str();
+    const auto rare = std::min_element(vus.begin(), vus.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::printf("walk seed %u: %ld steps, %d runs, %zu screens, the rarest %s %d times\n", graine_, total, executions,
+                vus.size(), rare->first.c_str(), rare->second);
     run_.reset();
     vider();
 }

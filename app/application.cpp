@@ -9,7 +9,6 @@
 
 #include "form/builder.h"
 #include "images.h"
-#include "navigateur.h"
 #include "ostrel.h"
 
 // The pictures live in a static library: registering them keeps the linker from dropping them.
@@ -39,8 +38,6 @@ void preparerApplication(QApplication& app) {
     app.setWindowIcon(icone);
     // Navigation never ends the program by itself; only the exit path and the close box do.
     app.setQuitOnLastWindowClosed(false);
-    // Opening the first screen then costs no more than opening any other.
-    preparerEcran(Id::f1);
 }
 
 }  // namespace veskar

@@ -306,8 +306,8 @@ void demarrage(const char* soi, int essais) {
 void bascules(int tours) {
     Banc banc;
     std::printf("screen switch: close, build, opening step, show, paint (offscreen, ms)\n");
-    std::printf("  the first switch to each screen in this process (f1's right after start-up, the others once\n"
-                "  the screens are prepared), then %d more to the same screen; the printed page opens over\n"
+    std::printf("  the first switch to each screen in this process, once the program has started on f1 and\n"
+                "  the screens are prepared, then %d more to the same screen; the printed page opens over\n"
                 "  the sheet, printers unlisted (printing is measured below)\n", tours);
     std::printf("  %-9s %8s %8s %8s %12s %10s\n", "screen", "first", "median", "max", "median (cpu)", "max (cpu)");
     std::vector<std::vector<double>> murs(vues().size()), cpus(vues().size());
@@ -315,11 +315,11 @@ void bascules(int tours) {
         murs[static_cast<std::size_t>(id)].push_back(mesure.first);
         cpus[static_cast<std::size_t>(id)].push_back(mesure.second);
     };
-    noter(Id::f1, banc.basculer(Id::f1));
+    // The program's start opens f1: that is measured as the start above, not as a switch.
+    banc.basculer(Id::f1);
     // The user reads the first screen while the others are prepared.
     const Preparation p = attendrePreparation();
-    for (const Vue& v : vues())
-        if (v.id != Id::f1) noter(v.id, banc.basculer(v));
+    for (const Vue& v : vues()) noter(v.id, banc.basculer(v));
     double pireMediane = 0, pireMax = 0, pirePremiere = 0;
     std::string nomPireMax;
     std::vector<Id> lentes;

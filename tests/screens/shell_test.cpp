@@ -171,6 +171,26 @@ TEST_F(Shell, ColoursAndFontsFollowTheDesign) {
     EXPECT_EQ(QFontInfo(f).family(), "Liberation Sans");
 }
 
+// The style caches its pictures of buttons and lists under the palette's key: a reopened screen
+// must draw through the same palettes, or every opening adds pictures to the cache for good.
+TEST_F(Shell, ReopenedScreensDrawThroughTheSamePalettes) {
+    auto cles = [this] {
+        std::vector<qint64> c;
+        for (const char* nom : {"Command1", "Command3", "Combo1", "Combo2"}) {
+            auto* w = ecran().findChild<QWidget*>(nom);
+            c.push_back(form::paletteCommune(w->palette()).cacheKey());
+        }
+        return c;
+    };
+    ouvrir(Id::f5);
+    const auto premieres = cles();
+    ouvrir(Id::Choix);
+    ouvrir(Id::f5);
+    EXPECT_EQ(cles(), premieres);
+    // The plate's orange lists and the grey buttons are not drawn alike.
+    EXPECT_NE(premieres[0], premieres[2]);
+}
+
 TEST(Qt, ShowsItsOwnTextsInFrench) {
     QDialogButtonBox boutons(QDialogButtonBox::Cancel | QDialogButtonBox::Close | QDialogButtonBox::Yes);
     EXPECT_EQ(boutons.button(QDialogButtonBox::Cancel)->text(), "Annuler");

@@ -45,39 +45,18 @@ public:
     void caseDeFermeture(Ecran&) override {}
 };
 
-class ImpressionMuette : public Impression {
-public:
-    std::optional<std::vector<std::string>> imprimantes() override { return std::nullopt; }
-    std::optional<int> reglage(const std::string&) override { return std::nullopt; }
-    bool choisir(const std::string&) override { return false; }
-    bool imprimer(const QImage&) override { return false; }
-};
-
 constexpr std::size_t nombreEcrans = static_cast<std::size_t>(Id::RS2) + 1;
 // The screens whose fonts and pictures are ready: prepared, or opened by the user.
 std::array<bool, nombreEcrans> prets{};
 std::size_t suivant = 0;  // the next screen to prepare in the background
 bool enFond = false;      // whether the background preparation has started
 
-void preparerLaSuite() {
-    while (suivant < nombreEcrans && prets[suivant]) ++suivant;
-    if (suivant == nombreEcrans) return;
-    preparerEcran(static_cast<Id>(suivant));
-    // One screen per pass of the event loop: a click waits for one at most.
-    QTimer::singleShot(0, QCoreApplication::instance(), preparerLaSuite);
-}
-
-Ecran* creer(Id id, Contexte& contexte, QWidget* parent = nullptr) {
-    prets[static_cast<std::size_t>(id)] = true;
-    return creerEcran(id, contexte, parent);
-}
-
-}  // namespace
-
+// Builds the screen out of sight and writes its texts, so that its pictures and fonts are ready
+// when it opens: the first opening of a screen would otherwise take several milliseconds more.
 void preparerEcran(Id id) {
     static EtatCommun etat;
     static NavigationMuette navigation;
-    static ImpressionMuette impression;
+    static SansImprimante impression;
     static Contexte contexte{etat, navigation, impression};
     // Building the screen draws its pictures; writing its texts loads their fonts and draws their
     // glyphs. Only the texts are written: the style would keep pictures of buttons in the state
@@ -99,6 +78,21 @@ void preparerEcran(Id id) {
     }
     prets[static_cast<std::size_t>(id)] = true;
 }
+
+void preparerLaSuite() {
+    while (suivant < nombreEcrans && prets[suivant]) ++suivant;
+    if (suivant == nombreEcrans) return;
+    preparerEcran(static_cast<Id>(suivant));
+    // One screen per pass of the event loop: a click waits for one at most.
+    QTimer::singleShot(0, QCoreApplication::instance(), preparerLaSuite);
+}
+
+Ecran* creer(Id id, Contexte& contexte, QWidget* parent = nullptr) {
+    prets[static_cast<std::size_t>(id)] = true;
+    return creerEcran(id, contexte, parent);
+}
+
+}  // namespace
 
 bool ecransPrets() { return enFond && suivant == nombreEcrans; }
 

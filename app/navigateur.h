@@ -9,10 +9,6 @@
 
 namespace veskar {
 
-// Builds the screen out of sight and writes its texts, so that its pictures and fonts are ready
-// when it opens: the first opening of a screen would otherwise take several milliseconds more.
-void preparerEcran(Id id);
-
 // Whether every screen is ready. Once a screen has been on view for a moment, the others are
 // prepared one per pass of the event loop.
 bool ecransPrets();

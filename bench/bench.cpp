@@ -84,15 +84,6 @@ public:
     void montrer(const veskar::Message&, QWidget*) override {}
 };
 
-// Printers cannot be listed: the printed page takes its "cannot print" path before drawing the
-// page, so a switch to it is a switch like the others; printing has its own figure.
-class SansImprimante : public veskar::Impression {
-public:
-    std::optional<std::vector<std::string>> imprimantes() override { return std::nullopt; }
-    std::optional<int> reglage(const std::string&) override { return std::nullopt; }
-    bool choisir(const std::string&) override { return false; }
-    bool imprimer(const QImage&) override { return false; }
-};
 
 // Every screen, with a state that shows it as a user would see it.
 struct Vue {
@@ -163,7 +154,9 @@ public:
 private:
     veskar::EtatCommun etat_;
     Silencieuses boites_;
-    SansImprimante impression_;
+    // Printers cannot be listed: the printed page takes its "cannot print" path before drawing the
+    // page, so a switch to it is a switch like the others; printing has its own figure.
+    veskar::SansImprimante impression_;
     veskar::Navigateur nav_;
 };
 

@@ -21,6 +21,15 @@ public:
     virtual bool imprimer(const QImage& page) = 0;
 };
 
+// A service whose printers cannot be listed: the printed page takes its "cannot print" path.
+class SansImprimante : public Impression {
+public:
+    std::optional<std::vector<std::string>> imprimantes() override { return std::nullopt; }
+    std::optional<int> reglage(const std::string&) override { return std::nullopt; }
+    bool choisir(const std::string&) override { return false; }
+    bool imprimer(const QImage&) override { return false; }
+};
+
 // Visits every printer in order and makes current each one whose setting is 1, so the last of
 // them wins; with none, the current printer stays the one the system gave. False on a failure.
 bool choisirImprimante(Impression& impression);

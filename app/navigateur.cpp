@@ -1,20 +1,12 @@
 #include "navigateur.h"
 
-#include <QAbstractButton>
-#include <QCoreApplication>
-#include <QImage>
-#include <QLabel>
-#include <QPainter>
-#include <QTimer>
-#include <array>
-#include <memory>
-
-#include "fabrique.h"
+#include "preparation.h"
 
 namespace veskar {
 
-Navigateur::Navigateur(EtatCommun& etat, Boites& boites, Impression& impression, std::function<void()> fin)
-    : contexte_{etat, *this, impression}, boites_(boites), fin_(std::move(fin)) {}
+Navigateur::Navigateur(EtatCommun& etat, Boites& boites, Impression& impression, form::Atelier& atelier,
+                       std::function<void()> fin, PreparationEnFond* preparation)
+    : contexte_{etat, *this, impression, atelier}, preparation_(preparation), boites_(boites), fin_(std::move(fin)) {}
 
 Navigateur::~Navigateur() {
     delete laisse_.data();
@@ -32,69 +24,12 @@ void fermer(QPointer<Ecran>& ecran) {
     e->deleteLater();
 }
 
-// What a screen built out of sight may ask for: nothing of it happens.
-class NavigationMuette : public Navigation {
-public:
-    void ouvrir(Id) override {}
-    void ouvrirEnLaissant(Id) override {}
-    void fermerLaisse(Id) override {}
-    void ouvrirParDessus(Id, std::function<void()>) override {}
-    void fermerParDessus() override {}
-    void message(const Message&) override {}
-    void terminer() override {}
-    void caseDeFermeture(Ecran&) override {}
-};
-
-constexpr std::size_t nombreEcrans = static_cast<std::size_t>(Id::RS2) + 1;
-// The screens whose fonts and pictures are ready: prepared, or opened by the user.
-std::array<bool, nombreEcrans> prets{};
-std::size_t suivant = 0;  // the next screen to prepare in the background
-bool enFond = false;      // whether the background preparation has started
-
-// Builds the screen out of sight and writes its texts, so that its pictures and fonts are ready
-// when it opens: the first opening of a screen would otherwise take several milliseconds more.
-void preparerEcran(Id id) {
-    static EtatCommun etat;
-    static NavigationMuette navigation;
-    static SansImprimante impression;
-    static Contexte contexte{etat, navigation, impression};
-    // Building the screen draws its pictures; writing its texts loads their fonts and draws their
-    // glyphs. Only the texts are written: the style would keep pictures of buttons in the state
-    // of a window not on view, which a screen on view never uses.
-    const std::unique_ptr<Ecran> ecran(creerEcran(id, contexte));
-    const qreal ratio = ecran->devicePixelRatioF();
-    QImage page(ecran->size() * ratio, QImage::Format_RGB32);
-    page.setDevicePixelRatio(ratio);
-    QPainter p(&page);
-    for (const QWidget* w : ecran->findChildren<QWidget*>()) {
-        QString texte;
-        if (const auto* l = qobject_cast<const QLabel*>(w))
-            texte = l->text();
-        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-            texte = b->text();
-        if (texte.isEmpty()) continue;
-        p.setFont(w->font());
-        p.drawText(QRect(w->mapTo(ecran.get(), QPoint()), w->size()), Qt::TextWordWrap, texte);
-    }
-    prets[static_cast<std::size_t>(id)] = true;
-}
-
-void preparerLaSuite() {
-    while (suivant < nombreEcrans && prets[suivant]) ++suivant;
-    if (suivant == nombreEcrans) return;
-    preparerEcran(static_cast<Id>(suivant));
-    // One screen per pass of the event loop: a click waits for one at most.
-    QTimer::singleShot(0, QCoreApplication::instance(), preparerLaSuite);
-}
-
-Ecran* creer(Id id, Contexte& contexte, QWidget* parent = nullptr) {
-    prets[static_cast<std::size_t>(id)] = true;
-    return creerEcran(id, contexte, parent);
-}
-
 }  // namespace
 
-bool ecransPrets() { return enFond && suivant == nombreEcrans; }
+Ecran* Navigateur::creer(Id id, QWidget* dessous) {
+    if (preparation_) preparation_->ouvert(id);
+    return entree(id).creation(id, contexte_, dessous);
+}
 
 void Navigateur::fermerCourant() {
     fermer(laisse_);
@@ -106,25 +41,19 @@ void Navigateur::fermerCourant() {
 void Navigateur::ouvrir(Id cible) {
     if (termine_) return;
     fermerCourant();
-    Ecran* ecran = creer(cible, contexte_);
+    Ecran* ecran = creer(cible);
     courant_ = ecran;
     ecran->ouverture();
     // The opening step may have opened another screen in its place, or ended the program.
     if (courant_ == ecran && !termine_) ecran->show();
-    preparerEnFond();
-}
-
-void Navigateur::preparerEnFond() {
-    if (std::exchange(enFond, true)) return;
-    // Once the first screen has been on view for a moment, the others are prepared one by one.
-    QTimer::singleShot(250, QCoreApplication::instance(), preparerLaSuite);
+    if (preparation_) preparation_->demarrer();
 }
 
 void Navigateur::ouvrirEnLaissant(Id cible) {
     if (termine_) return;
     fermer(laisse_);
     laisse_ = courant_;
-    Ecran* ecran = creer(cible, contexte_);
+    Ecran* ecran = creer(cible);
     courant_ = ecran;
     ecran->ouverture();
     if (courant_ == ecran && !termine_) ecran->show();
@@ -136,7 +65,7 @@ void Navigateur::fermerLaisse(Id id) {
 
 void Navigateur::ouvrirParDessus(Id cible, std::function<void()> apres) {
     if (termine_ || !courant_ || parDessus_) return;
-    Ecran* ecran = creer(cible, contexte_, courant_);
+    Ecran* ecran = creer(cible, courant_);
     parDessus_ = ecran;
     apres_ = std::move(apres);
     ecran->ouverture();

@@ -4,19 +4,19 @@
 #include <functional>
 
 #include "boites.h"
-#include "impression.h"
 #include "ecran.h"
+#include "impression.h"
 
 namespace veskar {
 
-// Whether every screen is ready. Once a screen has been on view for a moment, the others are
-// prepared one per pass of the event loop.
-bool ecransPrets();
+class PreparationEnFond;
 
 class Navigateur : public Navigation {
 public:
-    // `fin` is called once when the program must stop.
-    Navigateur(EtatCommun& etat, Boites& boites, Impression& impression, std::function<void()> fin);
+    // `fin` is called once when the program must stop. With `preparation`, the screens not yet
+    // opened are prepared in the background once the first is on view.
+    Navigateur(EtatCommun& etat, Boites& boites, Impression& impression, form::Atelier& atelier,
+               std::function<void()> fin, PreparationEnFond* preparation = nullptr);
     ~Navigateur() override;
 
     void ouvrir(Id cible) override;
@@ -34,9 +34,10 @@ public:
 
 private:
     void fermerCourant();
-    void preparerEnFond();
+    Ecran* creer(Id id, QWidget* dessous = nullptr);
 
     Contexte contexte_;
+    PreparationEnFond* preparation_;
     Boites& boites_;
     std::function<void()> fin_;
     QPointer<Ecran> courant_;

@@ -16,15 +16,17 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "application.h"
 #include "fiches.h"
 #include "impression_qt.h"
+#include "form/builder.h"
 #include "navigateur.h"
 #include "onu.h"
+#include "preparation.h"
 #include "significations.h"
 
 namespace {
@@ -85,38 +87,16 @@ public:
 };
 
 
-// Every screen, with a state that shows it as a user would see it.
+// Every screen of the registry, with the state that shows it as a user would see it.
 struct Vue {
     Id id;
-    std::function<void(veskar::EtatCommun&)> etat;
+    void (*etat)(veskar::EtatCommun&);
 };
 
 const std::vector<Vue>& vues() {
     static const std::vector<Vue> v = [] {
         std::vector<Vue> t;
-        auto plaque = [](veskar::EtatCommun& e) {
-            e.codeDanger = "423";
-            e.presenceX = 1;
-            e.origine = 1;
-        };
-        for (int i = 0; i <= static_cast<int>(Id::RS2); ++i) t.push_back({static_cast<Id>(i), {}});
-        for (Vue& vue : t) {
-            switch (vue.id) {
-            case Id::f6: case Id::CAT1: case Id::printCAT: vue.etat = plaque; break;
-            case Id::onu2: vue.etat = [](veskar::EtatCommun& e) { e.numero = 1428; }; break;
-            case Id::onu3: vue.etat = [](veskar::EtatCommun& e) { e.numero = 4; }; break;
-            case Id::Einfl2: case Id::Enoci2: vue.etat = [](veskar::EtatCommun& e) { e.choixLettre = 2; }; break;
-            case Id::Etoxi2: vue.etat = [](veskar::EtatCommun& e) { e.choixLettre = 1; }; break;
-            case Id::RS2:
-                vue.etat = [](veskar::EtatCommun& e) {
-                    e.saisie1 = "R";
-                    e.saisie2 = "4";
-                    e.saisie3 = "5";
-                };
-                break;
-            default: break;
-            }
-        }
+        for (const veskar::EntreeEcran& e : veskar::registre()) t.push_back({e.id, e.exemple});
         return t;
     }();
     return v;
@@ -127,18 +107,20 @@ const std::vector<Vue>& vues() {
 // switch counts as done.
 class Banc {
 public:
-    Banc() : nav_(etat_, boites_, impression_, {}) {}
+    // With `enFond`, the screens are prepared in the background as in the program.
+    Banc(veskar::form::Atelier& atelier, bool enFond)
+        : preparation_(atelier), nav_(etat_, boites_, impression_, atelier, {}, enFond ? &preparation_ : nullptr) {}
 
     // Wall-clock and thread CPU milliseconds of one switch to the screen of `v`.
     std::pair<double, double> basculer(const Vue& v) {
-        if (v.etat) v.etat(etat_);
+        v.etat(etat_);
         const long long debut = maintenantNs();
         const double cpu = tempsProcesseurMs();
-        if (v.id == Id::printCAT) {
+        if (const Id sous = veskar::entree(v.id).sur; sous != v.id) {
             // The printed page opens over the sheet.
-            if (!nav_.courant() || nav_.courant()->id() != Id::CAT1) nav_.ouvrir(Id::CAT1);
+            if (!nav_.courant() || nav_.courant()->id() != sous) nav_.ouvrir(sous);
             nav_.fermerParDessus();
-            nav_.ouvrirParDessus(Id::printCAT, {});
+            nav_.ouvrirParDessus(v.id, {});
         } else {
             nav_.ouvrir(v.id);
         }
@@ -151,12 +133,15 @@ public:
 
     static const Vue& vue(Id id) { return vues().at(static_cast<std::size_t>(id)); }
 
+    bool preparationTerminee() const { return preparation_.terminee(); }
+
 private:
     veskar::EtatCommun etat_;
     Silencieuses boites_;
     // Printers cannot be listed: the printed page takes its "cannot print" path before drawing the
     // page, so a switch to it is a switch like the others; printing has its own figure.
     veskar::SansImprimante impression_;
+    veskar::PreparationEnFond preparation_;
     veskar::Navigateur nav_;
 };
 
@@ -167,10 +152,10 @@ struct Preparation {
 
 // Lets the event loop run, as it does while the user reads the first screen, until every screen
 // has been prepared in the background.
-Preparation attendrePreparation() {
+Preparation attendrePreparation(const Banc& banc) {
     Preparation p;
     const long long debut = maintenantNs();
-    while (!veskar::ecransPrets()) {
+    while (!banc.preparationTerminee()) {
         const double cpu = tempsProcesseurMs();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         p.etapeMaxCpu = std::max(p.etapeMaxCpu, tempsProcesseurMs() - cpu);
@@ -214,24 +199,31 @@ int enfant(const std::string& mode, long long depart) {
     char* argv[] = {nom, nullptr};
     QApplication app(argc, argv);
     if (mode == "visite") {
+        veskar::form::Atelier atelier;
         veskar::preparerApplication(app);
-        Banc banc;
+        Banc banc(atelier, true);
         banc.basculer(Id::f1);
-        attendrePreparation();
+        attendrePreparation(banc);
         for (const Vue& v : vues()) banc.basculer(v);
         std::printf("%.3f %.3f %ld\n", (maintenantNs() - depart) / 1e6, 0.0, pointeMemoireKiB());
         return 0;
     }
     PremierePeinture guet(depart);
     app.installEventFilter(&guet);
+    // As the program starts: see app/main.cpp.
+    std::optional<veskar::form::Atelier> atelier;
     veskar::EtatCommun etat;
     Silencieuses boites;
     veskar::ImpressionQt impression;
-    veskar::Navigateur nav(etat, boites, impression, [] { QCoreApplication::exit(0); });
+    std::optional<veskar::PreparationEnFond> preparation;
+    std::optional<veskar::Navigateur> nav;
     QLabel nu("Veskar");
     if (mode == "veskar") {
+        atelier.emplace();
         veskar::preparerApplication(app);
-        nav.ouvrir(Id::f1);
+        preparation.emplace(*atelier);
+        nav.emplace(etat, boites, impression, *atelier, [] { QCoreApplication::exit(0); }, &*preparation);
+        nav->ouvrir(Id::f1);
     } else {
         nu.show();
     }
@@ -296,8 +288,8 @@ void demarrage(const char* soi, int essais) {
                 visiteKiB / 1024.0, (visiteKiB - nuKiB) / 1024.0, tenu(visiteKiB - nuKiB <= cibleMemoireEnPlus));
 }
 
-void bascules(int tours) {
-    Banc banc;
+void bascules(veskar::form::Atelier& atelier, int tours) {
+    Banc banc(atelier, true);
     std::printf("screen switch: close, build, opening step, show, paint (offscreen, ms)\n");
     std::printf("  the first switch to each screen in this process, once the program has started on f1 and\n"
                 "  the screens are prepared, then %d more to the same screen; the printed page opens over\n"
@@ -311,7 +303,7 @@ void bascules(int tours) {
     // The program's start opens f1: that is measured as the start above, not as a switch.
     banc.basculer(Id::f1);
     // The user reads the first screen while the others are prepared.
-    const Preparation p = attendrePreparation();
+    const Preparation p = attendrePreparation(banc);
     for (const Vue& v : vues()) noter(v.id, banc.basculer(v));
     double pireMediane = 0, pireMax = 0, pirePremiere = 0;
     std::string nomPireMax;
@@ -362,8 +354,8 @@ void bascules(int tours) {
 // round only is the allocator settling; growth in both would be a leak. Each round is made of
 // whole cycles, so that memory is read with the same screen open (the screens' window buffers
 // differ by up to 1.4 MiB).
-void croissance() {
-    Banc banc;
+void croissance(veskar::form::Atelier& atelier) {
+    Banc banc(atelier, false);
     for (const Vue& v : vues()) banc.basculer(v);
     auto tours = [&](const char* quoi, int cycle, auto suivant) {
         const int chauffe = (200 + cycle - 1) / cycle * cycle, tour = (10000 + cycle - 1) / cycle * cycle;
@@ -442,12 +434,12 @@ public:
 
 // From "Imprimer" to the page shown: `impression` takes the page drawn at print resolution.
 template <class Service>
-double imprimer(Service& impression, int fois) {
+double imprimer(veskar::form::Atelier& atelier, Service& impression, int fois) {
     veskar::EtatCommun etat;
     etat.codeDanger = "423";
     etat.presenceX = 1;
     Silencieuses boites;
-    veskar::Navigateur nav(etat, boites, impression, {});
+    veskar::Navigateur nav(etat, boites, impression, atelier, {});
     nav.ouvrir(Id::CAT1);
     QCoreApplication::processEvents();
     std::vector<double> t;
@@ -462,16 +454,16 @@ double imprimer(Service& impression, int fois) {
     return mediane(t);
 }
 
-void impressions(int fois) {
+void impressions(veskar::form::Atelier& atelier, int fois) {
     ImprimanteMuette muette;
     std::printf("Imprimer to the page shown, the page drawn at print resolution for a printer that throws it\n"
-                "  away: %.1f ms median of %d\n", imprimer(muette, fois), fois);
+                "  away: %.1f ms median of %d\n", imprimer(atelier, muette, fois), fois);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         std::printf("Imprimer with the job handed to the system's printer: no printer installed, not measured\n");
         return;
     }
     veskar::ImpressionQt cups;
-    const double ms = imprimer(cups, fois);
+    const double ms = imprimer(atelier, cups, fois);
     std::printf("Imprimer to the page shown, job handed to %s: %.1f ms median of %d\n", qPrintable(cups.courante()),
                 ms, fois);
 }
@@ -488,10 +480,11 @@ int main(int argc, char* argv[]) {
     char nom[] = "veskar_bench";
     char* args[] = {nom, nullptr};
     QApplication app(n, args);
+    veskar::form::Atelier atelier;
     veskar::preparerApplication(app);
-    bascules(100);
-    croissance();
+    bascules(atelier, 100);
+    croissance(atelier);
     recherches();
-    impressions(7);
+    impressions(atelier, 7);
     return 0;
 }

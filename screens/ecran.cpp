@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <map>
 
 #include "form/builder.h"
 #include "ostrel.h"
@@ -27,9 +26,9 @@ Qt::WindowFlags drapeaux(const form::Form& d) {
 
 template <class T>
 T* enfant(const QWidget* w, std::string_view nom) {
-    auto* c = w->findChild<T*>(QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size())),
-                               Qt::FindDirectChildrenOnly);
-    Q_ASSERT_X(c, "Ecran", "no such control");
+    auto* c = qobject_cast<T*>(form::controle(*w, nom));
+    if (!c) qFatal("%s.%.*s is not a %s", qPrintable(w->objectName()), static_cast<int>(nom.size()), nom.data(),
+                   T::staticMetaObject.className());
     return c;
 }
 
@@ -44,10 +43,10 @@ Ecran::Ecran(Id id, const form::Form& d, Contexte& contexte, QWidget* parent)
       deplacable_(d.deplacable) {
     setObjectName(QString::fromUtf8(nomEcran(id).data(), static_cast<qsizetype>(nomEcran(id).size())));
     setWindowTitle(QString::fromStdString(d.titre));
-    form::construire(*this, d);
+    form::construire(*this, d, contexte.atelier);
     if (!d.boutonParDefaut.empty()) bouton(d.boutonParDefaut)->setDefault(true);
     if (!d.ordreTab.empty())
-        findChild<QWidget*>(QString::fromStdString(d.ordreTab.front()), Qt::FindDirectChildrenOnly)->setFocus();
+        form::controle(*this, d.ordreTab.front())->setFocus();
     if (d.bordure == form::Bordure::Redimensionnable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -68,13 +67,6 @@ void Ecran::placer(const form::Form& d) {
     }
     setGeometry(QRect(coin, taille));
     position_ = coin;
-}
-
-const form::Form& descriptionDe(Id id, form::Form (*construire)(Id)) {
-    static std::map<Id, form::Form> descriptions;
-    auto it = descriptions.find(id);
-    if (it == descriptions.end()) it = descriptions.emplace(id, construire(id)).first;
-    return it->second;
 }
 
 QLabel* Ecran::label(std::string_view nom) const { return enfant<QLabel>(this, nom); }

@@ -3,11 +3,12 @@
 // shared state, and one handler per control event.
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <string_view>
 
 #include "EtatCommun.h"
 #include "form/form.h"
-#include "ids.h"
+#include "registre.h"
 #include "navigation.h"
 
 class QComboBox;
@@ -19,14 +20,29 @@ namespace veskar {
 
 class Impression;
 
+namespace form {
+class Atelier;
+}
+
 struct Contexte {
     EtatCommun& etat;
     Navigation& navigation;
     Impression& impression;
+    form::Atelier& atelier;
 };
 
-// The description of a screen that shares its layout with others, built once per screen.
-const form::Form& descriptionDe(Id id, form::Form (*construire)(Id));
+// The descriptions of the screens made by one creation function of the registry, which share
+// their layout: all built at the first opening of any of them, and never changed after.
+template <form::Form (*Construire)(Id)>
+const form::Form& descriptionPartagee(Id id) {
+    static const std::map<Id, form::Form> toutes = [id] {
+        std::map<Id, form::Form> t;
+        for (const EntreeEcran& e : registre())
+            if (e.creation == entree(id).creation) t.emplace(e.id, Construire(e.id));
+        return t;
+    }();
+    return toutes.at(id);
+}
 
 class Ecran : public QWidget {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ids.h"
+#include "registre.h"
 
 namespace veskar {
 

@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QPixmap>
 #include <cstdio>
-#include <functional>
+#include <vector>
 
 #include "application.h"
+#include "form/builder.h"
 #include "impression.h"
 #include "navigateur.h"
 
@@ -34,56 +35,41 @@ private:
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    veskar::form::Atelier atelier;
     veskar::preparerApplication(app);
     const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(dossier);
 
-    using veskar::Id;
     using veskar::EtatCommun;
-    // Each screen with a telling state, under its own name and, for variants, a suffix.
+    using veskar::Id;
+    // Every screen of the registry with its example state, under its own name; then variants
+    // that show other states, under a suffix.
     struct Vue {
         Id id;
         const char* suffixe;
-        std::function<void(EtatCommun&)> etat;
+        void (*etat)(EtatCommun&);
     };
-    const Vue vues[] = {
-        {Id::f1, "", {}},
-        {Id::Choix, "", {}},
-        {Id::f2, "", {}},
-        {Id::fin, "", {}},
-        {Id::f5, "", {}},
-        {Id::f6, "", [](EtatCommun& e) { e.codeDanger = "423"; e.presenceX = 1; }},
+    std::vector<Vue> vues;
+    for (const veskar::EntreeEcran& e : veskar::registre()) vues.push_back({e.id, "", e.exemple});
+    const Vue variantes[] = {
         {Id::f6, "-inconnu", [](EtatCommun& e) { e.codeDanger = "203"; e.presenceX = 0; }},
-        {Id::onu1, "", {}},
-        {Id::onu2, "", [](EtatCommun& e) { e.numero = 1428; }},
         {Id::onu2, "-1760", [](EtatCommun& e) { e.numero = 1760; }},
-        {Id::onu3, "", [](EtatCommun& e) { e.numero = 4; }},
         {Id::onu3, "-absent", [](EtatCommun& e) { e.numero = 1004; }},
-        {Id::CAT1, "", [](EtatCommun& e) { e.codeDanger = "423"; e.presenceX = 1; }},
         {Id::CAT1, "-33", [](EtatCommun& e) { e.codeDanger = "33"; }},
-        {Id::printCAT, "", [](EtatCommun& e) { e.codeDanger = "33"; }},
-        {Id::g1, "", {}},     {Id::g20, "", {}},   {Id::g30, "", {}},    {Id::g40, "", {}},    {Id::g50, "", {}},
-        {Id::g60, "", {}},    {Id::g66, "", {}},   {Id::g80, "", {}},    {Id::g90, "", {}},    {Id::gchaud, "", {}},
-        {Id::gex, "", {}},    {Id::gradio, "", {}}, {Id::gx, "", {}},    {Id::gx333, "", {}},
-        {Id::E1, "", {}},     {Id::Einfl1, "", {}}, {Id::Enoci1, "", {}}, {Id::Etoxi1, "", {}},
-        {Id::Einfl2, "", [](EtatCommun& e) { e.choixLettre = 2; }},
-        {Id::Enoci2, "", [](EtatCommun& e) { e.choixLettre = 2; }},
-        {Id::Etoxi2, "", [](EtatCommun& e) { e.choixLettre = 1; }},
-        {Id::Ecomb, "", {}},  {Id::Eexplo, "", {}}, {Id::Ecorro, "", {}}, {Id::Ebact, "", {}}, {Id::Epoiso, "", {}},
-        {Id::RS1, "", {}},
-        {Id::RS2, "", [](EtatCommun& e) { e.saisie1 = "R"; e.saisie2 = "4"; e.saisie3 = "5"; }},
         {Id::RS2, "-absent", [](EtatCommun& e) { e.saisie1 = "S"; e.saisie2 = "1"; e.saisie3 = "9"; }},
     };
+    vues.insert(vues.end(), std::begin(variantes), std::end(variantes));
     Silencieuses boites;
     ImpressionEnFichier impression(dossier + "/printCAT-imprime.png");
     for (const Vue& v : vues) {
         EtatCommun etat;
-        if (v.etat) v.etat(etat);
-        veskar::Navigateur nav(etat, boites, impression, {});
-        nav.ouvrir(v.id == Id::printCAT ? Id::CAT1 : v.id);
-        if (v.id == Id::printCAT) nav.ouvrirParDessus(Id::printCAT, {});
+        v.etat(etat);
+        veskar::Navigateur nav(etat, boites, impression, atelier, {});
+        const Id sous = veskar::entree(v.id).sur;
+        nav.ouvrir(sous);
+        if (sous != v.id) nav.ouvrirParDessus(v.id, {});
         QCoreApplication::processEvents();
-        veskar::Ecran* vu = v.id == Id::printCAT ? nav.parDessus() : nav.courant();
+        veskar::Ecran* vu = sous != v.id ? nav.parDessus() : nav.courant();
         QCoreApplication::processEvents();
         const QString fichier =
             dossier + "/" + QString::fromUtf8(veskar::nomEcran(v.id).data()) + QString::fromUtf8(v.suffixe) + ".png";

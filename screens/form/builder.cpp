@@ -19,7 +19,6 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace veskar::form {
 
@@ -57,20 +56,20 @@ QWidget* creerLabel(QWidget& parent, const Controle& c) {
     return l;
 }
 
-QWidget* creerBouton(QWidget& parent, const Controle& c) {
-    auto* b = new Bouton(qs(c.texte), &parent);
+QWidget* creerBouton(QWidget& parent, const Controle& c, Atelier& atelier) {
+    auto* b = new Bouton(qs(c.texte), atelier, &parent);
     colorer(*b, QPalette::Button, c.fond);
     colorer(*b, QPalette::ButtonText, c.encre);
     return b;
 }
 
-QWidget* creerBoutonImage(QWidget& parent, const Controle& c) {
+QWidget* creerBoutonImage(QWidget& parent, const Controle& c, Atelier& atelier) {
     const QSize naturelle(c.naturelle.width, c.naturelle.height);
-    return new BoutonImage(rendreImage(qs(c.image), naturelle, parent.devicePixelRatioF()), &parent);
+    return new BoutonImage(atelier.image(qs(c.image), naturelle, parent.devicePixelRatioF()), atelier, &parent);
 }
 
-QWidget* creerListe(QWidget& parent, const Controle& c) {
-    auto* l = new Liste(&parent);
+QWidget* creerListe(QWidget& parent, const Controle& c, Atelier& atelier) {
+    auto* l = new Liste(atelier, &parent);
     l->setEditable(false);
     for (const auto& e : c.elements) l->addItem(qs(e));
     l->setCurrentIndex(-1);
@@ -91,21 +90,21 @@ QWidget* creerOption(QWidget& parent, const Controle& c) {
     return o;
 }
 
-QWidget* creerImage(QWidget& parent, const Controle& c) {
+QWidget* creerImage(QWidget& parent, const Controle& c, Atelier& atelier) {
     auto* l = new Image(&parent);
     const QRect r = pixels(c.place);
-    l->setPixmap(rendreImage(qs(c.image), r.size(), parent.devicePixelRatioF()));
+    l->setPixmap(atelier.image(qs(c.image), r.size(), parent.devicePixelRatioF()));
     return l;
 }
 
 // A picture box shows its picture at its natural size from the top-left of its client area,
 // cut at its edges; with a border, that client area is inside a sunken two-pixel frame.
-QWidget* creerBoiteImage(QWidget& parent, const Controle& c) {
+QWidget* creerBoiteImage(QWidget& parent, const Controle& c, Atelier& atelier) {
     const QSize naturelle(c.naturelle.width, c.naturelle.height);
     auto* cadre = new QFrame(&parent);
     if (c.bordure) cadre->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     auto* l = new Image(cadre);
-    l->setPixmap(rendreImage(qs(c.image), naturelle, parent.devicePixelRatioF()));
+    l->setPixmap(atelier.image(qs(c.image), naturelle, parent.devicePixelRatioF()));
     const int marge = cadre->frameWidth();
     l->setGeometry(marge, marge, naturelle.width(), naturelle.height());
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -114,13 +113,11 @@ QWidget* creerBoiteImage(QWidget& parent, const Controle& c) {
 
 }  // namespace
 
-QPalette paletteCommune(const QPalette& p) {
-    // Few colour sets exist: those of the descriptions, over the system's palette.
-    static QList<QPalette> communes;
-    auto it = std::find(communes.cbegin(), communes.cend(), p);
-    if (it == communes.cend()) {
-        communes.append(p);
-        it = communes.cend() - 1;
+QPalette Atelier::palette(const QPalette& p) {
+    auto it = std::find(palettes_.cbegin(), palettes_.cend(), p);
+    if (it == palettes_.cend()) {
+        palettes_.append(p);
+        it = palettes_.cend() - 1;
     }
     QPalette commune = *it;
     commune.setCurrentColorGroup(p.currentColorGroup());
@@ -169,25 +166,13 @@ void preparerPolices() {
     QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"});
     // The design's bitmap sans is narrower than Arial; a narrow face keeps its texts on their lines.
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans Narrow", "Liberation Sans", "DejaVu Sans"});
-    // Reading the system's list of fonts takes about 5 ms; it is read on another thread while
-    // this one draws the first screen's pictures. The font database is thread-safe: the first
-    // font used here waits for the list.
-    struct Lecture {
-        std::thread fil{[] { QFontDatabase::families(); }};
-        ~Lecture() { attendre(); }
-        void attendre() {
-            if (fil.joinable()) fil.join();
-        }
-    };
-    static Lecture lecture;
-    // The list must be read before the application that owns the font database goes.
-    static const bool attendue = (qAddPostRoutine([] { lecture.attendre(); }), true);
-    Q_UNUSED(attendue);
 }
 
-namespace {
+Atelier::Atelier() : polices_([] { QFontDatabase::families(); }) {}
 
-QPixmap dessinerImage(const QString& ressource, QSize taille, qreal ratio) {
+Atelier::~Atelier() { polices_.join(); }
+
+QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio) {
     if (dessins::estDessin(ressource)) return dessins::dessiner(ressource, taille, ratio);
     QPixmap pm(taille * ratio);
     pm.setDevicePixelRatio(ratio);
@@ -199,31 +184,23 @@ QPixmap dessinerImage(const QString& ressource, QSize taille, qreal ratio) {
     return pm;
 }
 
-}  // namespace
-
-QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio) {
-    // Screens are rebuilt at every opening. Our few SVG pictures take up to 3 ms to draw (the
-    // start screen's scene) and 0.5 MiB together: they are all kept. The placards and pictograms
-    // composed from symbols take 0.1 to 0.2 ms each but 3 MiB together: the last ones drawn are
-    // kept, within 1 MiB (the thirteen placards of the chooser take 0.8 MiB).
-    static QHash<QString, QPixmap> svg;
-    static QCache<QString, QPixmap> composes(1024);  // KiB
+QPixmap Atelier::image(const QString& ressource, QSize taille, qreal ratio) {
     const QString cle = QStringLiteral("%1|%2x%3|%4").arg(ressource).arg(taille.width()).arg(taille.height()).arg(ratio);
     const bool compose = dessins::estDessin(ressource);
     if (compose) {
-        if (const QPixmap* pm = composes.object(cle)) return *pm;
-    } else if (const auto it = svg.constFind(cle); it != svg.constEnd()) {
+        if (const QPixmap* pm = composes_.object(cle)) return *pm;
+    } else if (const auto it = svg_.constFind(cle); it != svg_.constEnd()) {
         return *it;
     }
-    const QPixmap pm = dessinerImage(ressource, taille, ratio);
+    const QPixmap pm = rendreImage(ressource, taille, ratio);
     if (compose)
-        composes.insert(cle, new QPixmap(pm), std::max(1, pm.width() * pm.height() * pm.depth() / 8 / 1024));
+        composes_.insert(cle, new QPixmap(pm), std::max(1, pm.width() * pm.height() * pm.depth() / 8 / 1024));
     else
-        svg.insert(cle, pm);
+        svg_.insert(cle, pm);
     return pm;
 }
 
-void construire(QWidget& fenetre, const Form& d) {
+void construire(QWidget& fenetre, const Form& d, Atelier& atelier) {
     fenetre.setAutoFillBackground(true);
     colorer(fenetre, QPalette::Window, d.fond);
     fenetre.setFixedSize(px(d.client.width), px(d.client.height));
@@ -231,14 +208,14 @@ void construire(QWidget& fenetre, const Form& d) {
         QWidget* w = nullptr;
         switch (c.genre) {
         case Genre::Label: w = creerLabel(fenetre, c); break;
-        case Genre::Bouton: w = creerBouton(fenetre, c); break;
-        case Genre::BoutonImage: w = creerBoutonImage(fenetre, c); break;
-        case Genre::Liste: w = creerListe(fenetre, c); break;
+        case Genre::Bouton: w = creerBouton(fenetre, c, atelier); break;
+        case Genre::BoutonImage: w = creerBoutonImage(fenetre, c, atelier); break;
+        case Genre::Liste: w = creerListe(fenetre, c, atelier); break;
         case Genre::Option: w = creerOption(fenetre, c); break;
         case Genre::Rectangle: w = new Rectangle(&fenetre, c); break;
         case Genre::Trait: w = new Trait(&fenetre, c); break;
-        case Genre::Image: w = creerImage(fenetre, c); break;
-        case Genre::BoiteImage: w = creerBoiteImage(fenetre, c); break;
+        case Genre::Image: w = creerImage(fenetre, c, atelier); break;
+        case Genre::BoiteImage: w = creerBoiteImage(fenetre, c, atelier); break;
         }
         w->setObjectName(qs(c.nom));
         if (c.genre != Genre::Trait) w->setGeometry(pixels(c.place));
@@ -254,19 +231,28 @@ void construire(QWidget& fenetre, const Form& d) {
     if (!d.ordreTab.empty()) {
         QWidget* precedent = nullptr;
         for (const auto& nom : d.ordreTab) {
-            auto* w = fenetre.findChild<QWidget*>(qs(nom), Qt::FindDirectChildrenOnly);
-            Q_ASSERT(w);
+            QWidget* w = controle(fenetre, nom);
             if (precedent) QWidget::setTabOrder(precedent, w);
             precedent = w;
         }
     }
 }
 
+QWidget* controle(const QWidget& fenetre, std::string_view nom) {
+    const QString q = QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
+    auto* w = fenetre.findChild<QWidget*>(q, Qt::FindDirectChildrenOnly);
+    if (!w) qFatal("%s has no control named \"%s\"", qPrintable(fenetre.objectName()), qPrintable(q));
+    return w;
+}
+
+Bouton::Bouton(const QString& texte, Atelier& atelier, QWidget* parent)
+    : QPushButton(texte, parent), atelier_(atelier) {}
+
 void Bouton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.palette = paletteCommune(option.palette);
+    option.palette = atelier_.palette(option.palette);
     const QString texte = option.text;
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);
@@ -277,13 +263,14 @@ void Bouton::paintEvent(QPaintEvent*) {
                    QPalette::ButtonText);
 }
 
-BoutonImage::BoutonImage(QPixmap image, QWidget* parent) : QPushButton(parent), image_(std::move(image)) {}
+BoutonImage::BoutonImage(QPixmap image, Atelier& atelier, QWidget* parent)
+    : QPushButton(parent), image_(std::move(image)), atelier_(atelier) {}
 
 void BoutonImage::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.palette = paletteCommune(option.palette);
+    option.palette = atelier_.palette(option.palette);
     for (int haut = 0; haut < height(); haut += hauteurBande) {
         p.setClipRect(QRect(0, haut, width(), hauteurBande));
         p.drawControl(QStyle::CE_PushButtonBevel, option);
@@ -304,12 +291,14 @@ void Image::paintEvent(QPaintEvent*) {
     dessinerEnBandes(p, contentsRect().topLeft(), pixmap());
 }
 
+Liste::Liste(Atelier& atelier, QWidget* parent) : QComboBox(parent), atelier_(atelier) {}
+
 void Liste::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     p.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.palette = paletteCommune(option.palette);
+    option.palette = atelier_.palette(option.palette);
     p.drawComplexControl(QStyle::CC_ComboBox, option);
     p.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -8,7 +8,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
+#include <QCache>
+#include <QHash>
 #include <QWidget>
+#include <thread>
 
 #include "form.h"
 
@@ -21,21 +24,50 @@ QRect pixels(const Rect& r);
 QColor couleur(Couleur c, const QPalette& palette);
 QFont police(const Police& p);
 
-// Maps the design's font names onto the fonts the system has (metric-compatible ones first),
-// and starts reading the system's list of fonts on another thread.
+// Maps the design's font names onto the fonts the system has (metric-compatible ones first).
 void preparerPolices();
 
 // A picture of pictures/ drawn at exactly this size in logical pixels, crisp on any screen.
 QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio);
 
-// Sets the window's background and creates every control as a child, in order.
-void construire(QWidget& fenetre, const Form& description);
+// What building screens keeps from one screen to the next: the pictures drawn, the shared
+// palettes, and the reading of the system's list of fonts. One per application, made once the
+// QApplication exists and destroyed before it: its destructor waits for the reading.
+class Atelier {
+public:
+    Atelier();
+    ~Atelier();
+    Atelier(const Atelier&) = delete;
+    Atelier& operator=(const Atelier&) = delete;
 
-// The style draws a button or a list once per size, state and palette, and caches the picture
-// under the palette's cache key. Setting a widget's palette always makes a new key, so every
-// rebuilt screen would add pictures to the cache at each opening. Widgets drawn through one
-// shared palette per colour set find their pictures again.
-QPalette paletteCommune(const QPalette& p);
+    // rendreImage, kept. Screens are rebuilt at every opening. Our few SVG pictures take up to
+    // 3 ms to draw (the start screen's scene) and 0.5 MiB together: they are all kept. The
+    // placards and pictograms composed from symbols take 0.1 to 0.2 ms each but 3 MiB together:
+    // the last ones drawn are kept, within 1 MiB (the thirteen placards of the chooser take 0.8 MiB).
+    QPixmap image(const QString& ressource, QSize taille, qreal ratio);
+
+    // The style draws a button or a list once per size, state and palette, and caches the
+    // picture under the palette's cache key. Setting a widget's palette always makes a new key,
+    // so every rebuilt screen would add pictures to the cache at each opening. Widgets drawn
+    // through one shared palette per colour set find their pictures again.
+    QPalette palette(const QPalette& p);
+
+private:
+    // Reading the system's list of fonts takes about 5 ms; it is read on another thread while
+    // the first screen's pictures are drawn. The font database is thread-safe: the first font
+    // used waits for the list.
+    std::thread polices_;
+    QHash<QString, QPixmap> svg_;
+    QCache<QString, QPixmap> composes_{1024};  // KiB
+    QList<QPalette> palettes_;  // few colour sets exist: those of the descriptions, over the system's
+};
+
+// Sets the window's background and creates every control as a child, in order.
+void construire(QWidget& fenetre, const Form& description, Atelier& atelier);
+
+// The window's own control of this name. A name that matches none is a fault of the program:
+// it stops there with both names, in every build, rather than go on with no control.
+QWidget* controle(const QWidget& fenetre, std::string_view nom);
 
 // Qt hands the drawing of a picture of 96 lines or more to its thread pool. For pictures this
 // small, handing over and waiting cost more than the drawing: the screen of eight pictogram
@@ -48,19 +80,22 @@ void dessinerEnBandes(QPainter& p, QPointF coin, const QPixmap& image);
 // as the design's buttons do.
 class Bouton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    Bouton(const QString& texte, Atelier& atelier, QWidget* parent);
 protected:
     void paintEvent(QPaintEvent*) override;
+private:
+    Atelier& atelier_;
 };
 
 // A push button that shows a picture centred on its face, cut by its edges.
 class BoutonImage : public QPushButton {
 public:
-    BoutonImage(QPixmap image, QWidget* parent);
+    BoutonImage(QPixmap image, Atelier& atelier, QWidget* parent);
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
     QPixmap image_;
+    Atelier& atelier_;
 };
 
 // A picture, drawn from the top-left corner of the label in bands.
@@ -74,9 +109,11 @@ protected:
 // A drop-down list, drawn through the shared palettes.
 class Liste : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    Liste(Atelier& atelier, QWidget* parent);
 protected:
     void paintEvent(QPaintEvent*) override;
+private:
+    Atelier& atelier_;
 };
 
 // A rectangle of the design: border of a given width inside its box, optional solid fill.

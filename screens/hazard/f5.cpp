@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "hazard.h"
+#include "ecran.h"
 #include "ostrel.h"
 #include "saisie.h"
 
@@ -69,6 +69,6 @@ private:
 
 }  // namespace
 
-Ecran* creerF5(Contexte& c) { return new F5(c); }
+Ecran* creerF5(Id, Contexte& c, QWidget*) { return new F5(c); }
 
 }  // namespace veskar

@@ -1,7 +1,7 @@
 // Hazard number meaning: the number on the upper half of an orange plate and its meaning.
 #include <QLabel>
 
-#include "hazard.h"
+#include "ecran.h"
 #include "ostrel.h"
 #include "significations.h"
 
@@ -62,6 +62,6 @@ public:
 
 }  // namespace
 
-Ecran* creerF6(Contexte& c) { return new F6(c); }
+Ecran* creerF6(Id, Contexte& c, QWidget*) { return new F6(c); }
 
 }  // namespace veskar

@@ -3,7 +3,7 @@
 
 #include "ostrel.h"
 #include "phrases.h"
-#include "phrases/rs.h"
+#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -58,6 +58,6 @@ private:
 
 }  // namespace
 
-Ecran* creerRS1(Contexte& c) { return new RS1(c); }
+Ecran* creerRS1(Id, Contexte& c, QWidget*) { return new RS1(c); }
 
 }  // namespace veskar

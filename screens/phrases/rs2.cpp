@@ -2,7 +2,7 @@
 #include <QLabel>
 
 #include "phrases.h"
-#include "phrases/rs.h"
+#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -43,6 +43,6 @@ public:
 
 }  // namespace
 
-Ecran* creerRS2(Contexte& c) { return new RS2(c); }
+Ecran* creerRS2(Id, Contexte& c, QWidget*) { return new RS2(c); }
 
 }  // namespace veskar

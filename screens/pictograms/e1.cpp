@@ -1,6 +1,6 @@
 // Pictogram chooser: eight orange pictograms as picture buttons, in two rows of four.
 #include "dessins.h"
-#include "pictograms.h"
+#include "ecran.h"
 #include "pictogrammes.h"
 
 namespace veskar {
@@ -52,7 +52,7 @@ class E1 : public Ecran {
 public:
     explicit E1(Contexte& c) : Ecran(Id::E1, description(), c) {
         for (const auto& l : tablePictogrammes)
-            surClicOuvre(l.bouton, *ecranNomme(l.ecranLettre.empty() ? l.ecran : l.ecranLettre));
+            surClicOuvre(l.bouton, ecranDeTable(l.ecranLettre.empty() ? l.ecran : l.ecranLettre));
         surClicOuvre("Command9", Id::Choix);
         surClicOuvre("Command10", Id::fin);
     }
@@ -60,6 +60,6 @@ public:
 
 }  // namespace
 
-Ecran* creerE1(Contexte& c) { return new E1(c); }
+Ecran* creerE1(Id, Contexte& c, QWidget*) { return new E1(c); }
 
 }  // namespace veskar

@@ -2,7 +2,7 @@
 #include <QEvent>
 #include <QRadioButton>
 
-#include "pictograms.h"
+#include "ecran.h"
 #include "pictogrammes.h"
 
 namespace veskar {
@@ -38,7 +38,7 @@ Form description(Id id) {
 
 class Lettre : public Ecran {
 public:
-    Lettre(Id id, Contexte& c) : Ecran(id, descriptionDe(id, description), c) {
+    Lettre(Id id, Contexte& c) : Ecran(id, descriptionPartagee<description>(id), c) {
         for (QRadioButton* o : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) o->installEventFilter(this);
         surClic("Command2", [this] { suite(); });
         surClicOuvre("Command1", Id::E1);
@@ -47,7 +47,7 @@ public:
 private:
     Id resultat() const {
         for (const auto& l : tableLettres)
-            if (l.ecranLettre == nomEcran(id())) return *ecranNomme(l.ecran);
+            if (l.ecranLettre == nomEcran(id())) return ecranDeTable(l.ecran);
         return Id::E1;
     }
 
@@ -74,6 +74,6 @@ protected:
 
 }  // namespace
 
-Ecran* creerLettre(Id id, Contexte& c) { return new Lettre(id, c); }
+Ecran* creerLettre(Id id, Contexte& c, QWidget*) { return new Lettre(id, c); }
 
 }  // namespace veskar

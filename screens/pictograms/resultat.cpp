@@ -4,7 +4,7 @@
 #include <map>
 
 #include "dessins.h"
-#include "pictograms.h"
+#include "ecran.h"
 #include "pictogrammes.h"
 
 namespace veskar {
@@ -56,7 +56,7 @@ Form description(Id id) {
 
 class ResultatPictogrammeEcran : public Ecran {
 public:
-    ResultatPictogrammeEcran(Id id, Contexte& c) : Ecran(id, descriptionDe(id, description), c) {
+    ResultatPictogrammeEcran(Id id, Contexte& c) : Ecran(id, descriptionPartagee<description>(id), c) {
         surClicOuvre("Command1", Id::E1);
         surClicOuvre("Command2", Id::Choix);
         surClicOuvre("Command3", Id::fin);
@@ -64,7 +64,7 @@ public:
 
     void ouverture() override {
         const auto pictogramme = pictogrammeDeLEcran(nomEcran(id()));
-        if (!pictogramme->ecranLettre.empty()) navigation().fermerLaisse(*ecranNomme(pictogramme->ecranLettre));
+        if (!pictogramme->ecranLettre.empty()) navigation().fermerLaisse(ecranDeTable(pictogramme->ecranLettre));
         if (const auto r = resultatPictogramme(nomEcran(id()), etat().choixLettre)) {
             label("Label1")->setText(QString::fromStdString(r->titre));
             label("Label2")->setText(QString::fromStdString(r->sens));
@@ -74,6 +74,6 @@ public:
 
 }  // namespace
 
-Ecran* creerResultatPictogramme(Id id, Contexte& c) { return new ResultatPictogrammeEcran(id, c); }
+Ecran* creerResultatPictogramme(Id id, Contexte& c, QWidget*) { return new ResultatPictogrammeEcran(id, c); }
 
 }  // namespace veskar

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 
 #include "dessins.h"
-#include "placards.h"
+#include "ecran.h"
 #include "symboles.h"
 
 namespace veskar {
@@ -66,13 +66,13 @@ protected:
         auto* image = static_cast<QLabel*>(objet);
         if (clic->button() != Qt::LeftButton || !image->rect().contains(clic->position().toPoint())) return false;
         const auto ligne = symboleDeLImage(image->objectName().toStdString());
-        if (ligne) navigation().ouvrir(*ecranNomme(ligne->ecran));
+        if (ligne) navigation().ouvrir(ecranDeTable(ligne->ecran));
         return true;
     }
 };
 
 }  // namespace
 
-Ecran* creerG1(Contexte& c) { return new G1(c); }
+Ecran* creerG1(Id, Contexte& c, QWidget*) { return new G1(c); }
 
 }  // namespace veskar

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "dessins.h"
-#include "placards.h"
+#include "ecran.h"
 #include "symboles.h"
 
 namespace veskar {
@@ -57,7 +57,7 @@ Form description(Id id) {
 
 class SignificationSymbole : public Ecran {
 public:
-    SignificationSymbole(Id id, Contexte& c) : Ecran(id, descriptionDe(id, description), c) {
+    SignificationSymbole(Id id, Contexte& c) : Ecran(id, descriptionPartagee<description>(id), c) {
         surClicOuvre("Command1", Id::g1);
         surClicOuvre("Command2", Id::f5);
         surClic("Command4", [this] { boiteContact("Ostrel"); });
@@ -73,6 +73,6 @@ public:
 
 }  // namespace
 
-Ecran* creerSignificationSymbole(Id id, Contexte& c) { return new SignificationSymbole(id, c); }
+Ecran* creerSignificationSymbole(Id id, Contexte& c, QWidget*) { return new SignificationSymbole(id, c); }
 
 }  // namespace veskar

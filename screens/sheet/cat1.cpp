@@ -3,7 +3,7 @@
 
 #include "fiche.h"
 #include "fiches.h"
-#include "sheet.h"
+#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -74,6 +74,6 @@ private:
 
 }  // namespace
 
-Ecran* creerCAT1(Contexte& c) { return new CAT1(c); }
+Ecran* creerCAT1(Id, Contexte& c, QWidget*) { return new CAT1(c); }
 
 }  // namespace veskar

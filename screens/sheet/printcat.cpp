@@ -9,7 +9,7 @@
 #include "images.h"
 #include "impression.h"
 #include "ostrel.h"
-#include "sheet.h"
+#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -112,6 +112,6 @@ protected:
 
 }  // namespace
 
-Ecran* creerPrintCAT(Contexte& c, QWidget* parent) { return new PrintCAT(c, parent); }
+Ecran* creerPrintCAT(Id, Contexte& c, QWidget* parent) { return new PrintCAT(c, parent); }
 
 }  // namespace veskar

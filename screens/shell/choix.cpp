@@ -1,6 +1,6 @@
 // Menu: the five searches, signs on trucks above, signs on packagings below.
 #include "images.h"
-#include "shell.h"
+#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -51,6 +51,6 @@ public:
 
 }  // namespace
 
-Ecran* creerChoix(Contexte& c) { return new Choix(c); }
+Ecran* creerChoix(Id, Contexte& c, QWidget*) { return new Choix(c); }
 
 }  // namespace veskar

@@ -1,7 +1,7 @@
 // Start screen.
 #include "images.h"
 #include "ostrel.h"
-#include "shell.h"
+#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -46,6 +46,6 @@ public:
 
 }  // namespace
 
-Ecran* creerF1(Contexte& c) { return new F1(c); }
+Ecran* creerF1(Id, Contexte& c, QWidget*) { return new F1(c); }
 
 }  // namespace veskar

@@ -3,7 +3,7 @@
 
 #include "images.h"
 #include "ostrel.h"
-#include "shell.h"
+#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -70,6 +70,6 @@ public:
 
 }  // namespace
 
-Ecran* creerF2(Contexte& c) { return new F2(c); }
+Ecran* creerF2(Id, Contexte& c, QWidget*) { return new F2(c); }
 
 }  // namespace veskar

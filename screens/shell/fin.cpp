@@ -1,7 +1,7 @@
 // Exit screen: its one button ends the program.
 #include "images.h"
 #include "ostrel.h"
-#include "shell.h"
+#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -44,6 +44,6 @@ public:
 
 }  // namespace
 
-Ecran* creerFin(Contexte& c) { return new Fin(c); }
+Ecran* creerFin(Id, Contexte& c, QWidget*) { return new Fin(c); }
 
 }  // namespace veskar

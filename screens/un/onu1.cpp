@@ -3,7 +3,7 @@
 
 #include "onu.h"
 #include "ostrel.h"
-#include "un.h"
+#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -61,6 +61,6 @@ private:
 
 }  // namespace
 
-Ecran* creerOnu1(Contexte& c) { return new Onu1(c); }
+Ecran* creerOnu1(Id, Contexte& c, QWidget*) { return new Onu1(c); }
 
 }  // namespace veskar

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "onu.h"
-#include "un.h"
+#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -101,7 +101,7 @@ public:
 
 }  // namespace
 
-Ecran* creerOnu2(Contexte& c) { return new Onu2(c); }
-Ecran* creerOnu3(Contexte& c) { return new Onu3(c); }
+Ecran* creerOnu2(Id, Contexte& c, QWidget*) { return new Onu2(c); }
+Ecran* creerOnu3(Id, Contexte& c, QWidget*) { return new Onu3(c); }
 
 }  // namespace veskar

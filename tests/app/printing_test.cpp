@@ -39,7 +39,8 @@ protected:
     EtatCommun etat;
     BoitesEnregistrees boites;
     ImpressionQt impression;
-    Navigateur nav{etat, boites, impression, {}};
+    form::Atelier atelier;
+    Navigateur nav{etat, boites, impression, atelier, {}};
 };
 
 QStringList pdfs(const QString& dossier) {

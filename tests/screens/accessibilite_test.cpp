@@ -13,16 +13,14 @@ class Accessibilite : public Appli, public ::testing::WithParamInterface<Id> {};
 
 TEST_P(Accessibilite, EveryControlAndPictureHasAName) {
     const Id id = GetParam();
-    etat.codeDanger = "33";
-    etat.origine = 1;
-    etat.numero = id == Id::onu3 ? 4 : 1203;
-    etat.choixLettre = 1;
-    ouvrir(id == Id::printCAT ? Id::CAT1 : id);
-    if (id == Id::printCAT) {
-        impression.installees = {{"defaut", 1}};
-        cliquer("Command3");
+    entree(id).exemple(etat);
+    const Id sous = entree(id).sur;
+    ouvrir(sous);
+    if (sous != id) {
+        nav.ouvrirParDessus(id, {});
+        vider();
     }
-    Ecran& e = id == Id::printCAT ? *nav.parDessus() : ecran();
+    Ecran& e = sous != id ? *nav.parDessus() : ecran();
     ASSERT_EQ(e.id(), id);
     QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(&e);
     ASSERT_TRUE(fenetre);
@@ -42,13 +40,7 @@ TEST_P(Accessibilite, EveryControlAndPictureHasAName) {
     }
 }
 
-std::vector<Id> ecrans() {
-    std::vector<Id> ids;
-    for (int i = 0; i <= static_cast<int>(Id::RS2); ++i) ids.push_back(static_cast<Id>(i));
-    return ids;
-}
-
-INSTANTIATE_TEST_SUITE_P(Ecrans, Accessibilite, ::testing::ValuesIn(ecrans()),
+INSTANTIATE_TEST_SUITE_P(Ecrans, Accessibilite, ::testing::ValuesIn(tousLesEcrans()),
                          [](const ::testing::TestParamInfo<Id>& info) { return std::string(nomEcran(info.param)); });
 
 }  // namespace

@@ -43,11 +43,13 @@ bool ecranDeLettre(const std::string& e) { return parmi(e, {"Einfl1", "Enoci1", 
 
 // One run of the program, from f1 until it ends.
 struct Execution {
+    explicit Execution(form::Atelier& a) : atelier(a) {}
     EtatCommun etat;
     BoitesQt boites;
     ImpressionEnregistree impression;
     bool fin = false;
-    Navigateur nav{etat, boites, impression, [this] { fin = true; }};
+    form::Atelier& atelier;
+    Navigateur nav{etat, boites, impression, atelier, [this] { fin = true; }};
 };
 
 enum class Geste { Clic, DoubleClic, Choix, Fermeture };
@@ -87,7 +89,7 @@ protected:
     }
 
     void demarrer() {
-        run_ = std::make_unique<Execution>();
+        run_ = std::make_unique<Execution>(atelier_);
         run_->nav.ouvrir(Id::f1);
         vider();
     }
@@ -297,6 +299,7 @@ protected:
     qsizetype base_ = 0;
     long pas_ = 0;
     std::string derniere_;
+    form::Atelier atelier_;
     std::unique_ptr<Execution> run_;
     std::vector<std::string> boitesVues_;
 };

@@ -132,7 +132,7 @@ TEST_F(Shell, TheCloseBoxOfAnyScreenEndsTheProgramWithoutTheExitScreen) {
         EtatCommun neuf;
         etat = neuf;
         etat.codeDanger = "33";
-        Navigateur n(etat, boites, impression, [this] { ++fins; });
+        Navigateur n(etat, boites, impression, atelier, [this] { ++fins; });
         const int avant = fins;
         n.ouvrir(id);
         ASSERT_TRUE(n.courant());
@@ -178,7 +178,7 @@ TEST_F(Shell, ReopenedScreensDrawThroughTheSamePalettes) {
         std::vector<qint64> c;
         for (const char* nom : {"Command1", "Command3", "Combo1", "Combo2"}) {
             auto* w = ecran().findChild<QWidget*>(nom);
-            c.push_back(form::paletteCommune(w->palette()).cacheKey());
+            c.push_back(atelier.palette(w->palette()).cacheKey());
         }
         return c;
     };

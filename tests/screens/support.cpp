@@ -43,6 +43,12 @@ bool ImpressionEnregistree::imprimer(const QImage& page) {
     return true;
 }
 
+std::vector<Id> tousLesEcrans() {
+    std::vector<Id> ids;
+    for (const EntreeEcran& e : registre()) ids.push_back(e.id);
+    return ids;
+}
+
 Appli::Appli() = default;
 
 Appli::~Appli() { vider(); }

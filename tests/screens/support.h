@@ -10,11 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "form/builder.h"
 #include "navigateur.h"
 
 // Readable failures for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(", ").toStdString(); }
+
+namespace veskar {
+inline void PrintTo(Id id, std::ostream* os) { *os << nomEcran(id); }
+}  // namespace veskar
 
 namespace veskar::test {
 
@@ -67,9 +72,13 @@ protected:
     BoitesEnregistrees boites;
     ImpressionEnregistree impression;
     int fins = 0;
-    Navigateur nav{etat, boites, impression, [this] { ++fins; }};
+    form::Atelier atelier;
+    Navigateur nav{etat, boites, impression, atelier, [this] { ++fins; }};
 };
 
 void vider();
+
+// Every screen of the registry, in order.
+std::vector<Id> tousLesEcrans();
 
 }  // namespace veskar::test

@@ -27,10 +27,7 @@ void preparerApplication(QApplication& app) {
     if (traduction->load(francais, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(traduction);
     app.setApplicationName(QString::fromUtf8(application::titre.data(), application::titre.size()));
-    app.setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                  .arg(application::versionMajeure)
-                                  .arg(application::versionMineure)
-                                  .arg(application::revision));
+    app.setApplicationVersion(QString::fromLatin1(application::version));
     app.setDesktopFileName("example.ostrel.Veskar");
     QIcon icone;
     for (int cote : {16, 32, 48, 64})

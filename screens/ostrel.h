@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "version.h"
+
 namespace veskar::ostrel {
 
 inline constexpr std::string_view siteWeb = "ostrel.example";
@@ -18,9 +20,6 @@ inline constexpr std::string_view mentionLegale =
 namespace veskar::application {
 
 inline constexpr std::string_view titre = "Veskar";
-inline constexpr int versionMajeure = 1;
-inline constexpr int versionMineure = 7;
-inline constexpr int revision = 0;
 
 }  // namespace veskar::application
 

@@ -61,9 +61,7 @@ public:
     void ouverture() override {
         const std::string titre(application::titre);
         setWindowTitle(qs("À propos de " + titre));
-        label("lblVersion")->setText(qs("Version " + std::to_string(application::versionMajeure) + "." +
-                                        std::to_string(application::versionMineure) + "." +
-                                        std::to_string(application::revision)));
+        label("lblVersion")->setText(qs("Version " + std::string(application::version)));
         label("lblTitle")->setText(qs(titre));
     }
 };

@@ -8,23 +8,19 @@
 #include "tsv.h"
 
 namespace veskar::data {
-extern const std::string_view fichesPhrases;
-extern const std::string_view fichesCellules;
-extern const std::string_view fichesTextes;
-extern const std::string_view fichesComplements;
+extern const Fichier fichesPhrases;
+extern const Fichier fichesCellules;
+extern const Fichier fichesTextes;
+extern const Fichier fichesComplements;
 }  // namespace veskar::data
 
 namespace veskar {
 
 namespace {
 
-constexpr std::array<std::string_view, nombreChampsFiche> nomsChamps{
-    "ficheCaracteristiques", "ficheRisques", "ficheGaz",      "ficheBlessures", "ficheSecours",
-    "ficheExtinction",       "ficheProtection", "ficheConduite", "ficheComplement"};
-
 std::size_t indiceChamp(std::string_view nom) {
-    for (std::size_t i = 0; i < nomsChamps.size(); ++i)
-        if (nomsChamps[i] == nom) return i;
+    for (std::size_t i = 0; i < champsFiche.size(); ++i)
+        if (champsFiche[i].nom == nom) return i;
     throw std::logic_error("unknown sheet field in the embedded data");
 }
 
@@ -44,25 +40,38 @@ std::string cellule(std::string_view numeros, const std::map<std::string_view, s
 
 std::vector<LigneFiche> construire() {
     std::array<std::map<std::string_view, std::string_view>, nombreChampsFiche> phrases;
-    for (const auto& l : tsv::lire(data::fichesPhrases)) phrases[indiceChamp(l.at(0))][l.at(1)] = l.at(2);
+    const tsv::Table tPhrases(data::fichesPhrases);
+    const auto champ = tPhrases.colonne("field"), numero = tPhrases.colonne("number"),
+               phrase = tPhrases.colonne("phrase");
+    for (const auto& l : tPhrases.lignes()) phrases[indiceChamp(l.at(champ))][l.at(numero)] = l.at(phrase);
 
+    // The cells hold the fields before the complement, each in the column of its name.
+    const tsv::Table tCellules(data::fichesCellules);
+    const auto code = tCellules.colonne("number");
+    std::array<std::size_t, nombreChampsFiche - 1> colonnes{};
+    for (std::size_t c = 0; c < colonnes.size(); ++c) colonnes[c] = tCellules.colonne(champsFiche[c].nom);
     std::vector<LigneFiche> table;
     std::map<std::string_view, std::size_t> rang;
-    for (const auto& l : tsv::lire(data::fichesCellules)) {
+    for (const auto& l : tCellules.lignes()) {
         LigneFiche ligne;
-        ligne.code = l.at(0);
-        for (std::size_t c = 0; c + 1 < nombreChampsFiche; ++c) {
-            const std::string_view numeros = l.at(c + 1);
+        ligne.code = l.at(code);
+        for (std::size_t c = 0; c < colonnes.size(); ++c) {
+            const std::string_view numeros = l.at(colonnes[c]);
             if (numeros == "-" || numeros == "*") continue;  // absent, or given as text below
             ligne.cellules[c] = cellule(numeros, phrases[c]);
         }
-        rang[l.at(0)] = table.size();
+        rang[l.at(code)] = table.size();
         table.push_back(std::move(ligne));
     }
-    for (const auto& l : tsv::lire(data::fichesComplements))
-        table.at(rang.at(l.at(0))).cellules[static_cast<std::size_t>(ChampFiche::Complement)] = std::string(l.at(1));
-    for (const auto& l : tsv::lire(data::fichesTextes))
-        table.at(rang.at(l.at(0))).cellules[indiceChamp(l.at(1))] = std::string(l.at(2));
+    const tsv::Table tComplements(data::fichesComplements);
+    const auto codeC = tComplements.colonne("number"), texteC = tComplements.colonne("text");
+    for (const auto& l : tComplements.lignes())
+        table.at(rang.at(l.at(codeC))).cellules[static_cast<std::size_t>(ChampFiche::Complement)] =
+            std::string(l.at(texteC));
+    const tsv::Table tTextes(data::fichesTextes);
+    const auto codeT = tTextes.colonne("number"), champT = tTextes.colonne("field"), texteT = tTextes.colonne("text");
+    for (const auto& l : tTextes.lignes())
+        table.at(rang.at(l.at(codeT))).cellules[indiceChamp(l.at(champT))] = std::string(l.at(texteT));
     return table;
 }
 
@@ -75,16 +84,12 @@ std::span<const LigneFiche> tableFiches() {
 
 void remplirFiche(EtatCommun& etat) {
     etat.ficheCode = codeSurPlaque(etat);
-    std::array<std::string*, nombreChampsFiche> champs{
-        &etat.ficheCaracteristiques, &etat.ficheRisques,    &etat.ficheGaz,
-        &etat.ficheBlessures,        &etat.ficheSecours,    &etat.ficheExtinction,
-        &etat.ficheProtection,       &etat.ficheConduite,   &etat.ficheComplement};
-    for (std::string* champ : champs) *champ = "Néant";
+    for (const DescriptionChampFiche& c : champsFiche) etat.*c.membre = "Néant";
     etat.ficheComplement.clear();
     for (const LigneFiche& ligne : tableFiches()) {
         if (ligne.code != etat.codeDanger) continue;
         for (std::size_t c = 0; c < nombreChampsFiche; ++c)
-            if (ligne.cellules[c]) *champs[c] = *ligne.cellules[c];
+            if (ligne.cellules[c]) etat.*champsFiche[c].membre = *ligne.cellules[c];
         break;
     }
     if (etat.presenceX == 1) {

@@ -7,13 +7,16 @@
 
 namespace veskar {
 
+std::string titreFiche(ChampFiche champ) { return std::string(champFiche(champ).titre); }
+
 void remplirLabelsFiche(Ecran& ecran, const EtatCommun& etat) {
-    const std::pair<const char*, std::string> valeurs[] = {
-        {"Label1", etat.ficheCode},       {"Label2", etat.ficheCaracteristiques}, {"Label3", etat.ficheRisques},
-        {"Label4", etat.ficheGaz},        {"Label5", etat.ficheBlessures},        {"Label6", etat.ficheSecours},
-        {"Label7", etat.ficheExtinction}, {"Label8", etat.ficheProtection},       {"Label9", texteConduite(etat)},
-    };
-    for (const auto& [nom, texte] : valeurs) ecran.label(nom)->setText(QString::fromStdString(texte));
+    ecran.label("Label1")->setText(QString::fromStdString(etat.ficheCode));
+    // Label2 onwards, the fields in their order; the complement follows the conduct in its label.
+    for (const DescriptionChampFiche& c : champsFiche) {
+        if (c.champ == ChampFiche::Complement) continue;
+        const std::string texte = c.champ == ChampFiche::Conduite ? texteConduite(etat) : etat.*c.membre;
+        ecran.label("Label" + std::to_string(2 + static_cast<int>(c.champ)))->setText(QString::fromStdString(texte));
+    }
 }
 
 }  // namespace veskar

@@ -1,6 +1,7 @@
 #pragma once
 // What the sheet screen and its printed page share.
 #include "EtatCommun.h"
+#include "fiches.h"
 #include "form/form.h"
 
 namespace veskar {
@@ -9,6 +10,9 @@ class Ecran;
 
 inline constexpr form::Couleur orangePlaque = 0x000080FF;
 inline constexpr form::Couleur marine = 0x00800000;
+
+// The heading a sheet field stands under.
+std::string titreFiche(ChampFiche champ);
 
 // Label1 to Label9 from the ten sheet fields; Label9 is the conduct followed by its complement.
 void remplirLabelsFiche(Ecran& ecran, const EtatCommun& etat);

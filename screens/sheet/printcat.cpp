@@ -34,26 +34,26 @@ const Form& description() {
             rectangle("Shape1", {120, 1680, 1092, 492}, 0x00000000, 5, orangePlaque),
             rectangle("Shape2", {120, 2160, 1092, 492}, 0x00000000, 5, orangePlaque),
             label("Label1", "Label1", {240, 1800, 852, 372}, arial(13.5, true)).centre().sansFond(),
-            label("Label10", "Caractéristiques du produit :", {1440, 1680, 6732, 252}, times(10.5))
+            label("Label10", titreFiche(ChampFiche::Caracteristiques), {1440, 1680, 6732, 252}, times(10.5))
                 .encreDe(marine).sansFond(),
             label("Label2", "Label2", {1440, 1920, 7452, 612}, arial(10.5)).sansFond(),
-            label("Label11", "Risques particuliers :", {120, 2760, 6012, 252}, times(10.5)).encreDe(marine).sansFond(),
+            label("Label11", titreFiche(ChampFiche::Risques), {120, 2760, 6012, 252}, times(10.5)).encreDe(marine).sansFond(),
             label("Label3", "Label3", {120, 3000, 8772, 492}, arial(10.5)).sansFond(),
-            label("Label12", "Gaz ou vapeurs pouvant être dégagés : ", {120, 3480, 8172, 252}, times(10.5))
+            label("Label12", titreFiche(ChampFiche::Gaz), {120, 3480, 8172, 252}, times(10.5))
                 .encreDe(marine).sansFond(),
             label("Label4", "Label4", {120, 3720, 8772, 492}, arial(10.5)).sansFond(),
             label("Label13",
-                  "Blessures ou symptômes pouvant être rencontrés et actes de secourisme à pratiquer : ",
+                  titreFiche(ChampFiche::Blessures),
                   {120, 4200, 8892, 252}, times(10.5)).encreDe(marine).sansFond(),
             label("Label5", "Label5", {120, 4440, 8892, 492}, arial(10.5)).sansFond(),
             label("Label6", "Label6", {120, 4920, 8772, 732}, arial(10.5)).sansFond(),
-            label("Label14", "Agents d'extinctions à utiliser :", {120, 5640, 5412, 252}, times(10.5))
+            label("Label14", titreFiche(ChampFiche::Extinction), {120, 5640, 5412, 252}, times(10.5))
                 .encreDe(marine).sansFond(),
             label("Label7", "Label7", {120, 5880, 8772, 492}, arial(10.5)).sansFond(),
-            label("Label15", "Equipement de protection : ", {120, 6360, 6972, 252}, times(10.5))
+            label("Label15", titreFiche(ChampFiche::Protection), {120, 6360, 6972, 252}, times(10.5))
                 .encreDe(marine).sansFond(),
             label("Label8", "Label8", {120, 6600, 8772, 732}, arial(10.5)).sansFond(),
-            label("Label16", "Conduite à tenir : ", {120, 7320, 6972, 252}, times(10.5)).encreDe(marine).sansFond(),
+            label("Label16", titreFiche(ChampFiche::Conduite), {120, 7320, 6972, 252}, times(10.5)).encreDe(marine).sansFond(),
             label("Label9", "Label9", {120, 7560, 8772, 852}, arial(10.5)).sansFond(),
             label("Label18",
                   "Ce logiciel ne doit pas être utilisé comme seule référence lors d'interventions mettant en jeu des "

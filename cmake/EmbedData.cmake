@@ -5,7 +5,7 @@ function(veskar_embed_data target symbol file)
   set(out "${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp")
   add_custom_command(
     OUTPUT "${out}"
-    COMMAND ${CMAKE_COMMAND} -DIN=${src} -DOUT=${out} -DSYMBOL=${symbol}
+    COMMAND ${CMAKE_COMMAND} -DIN=${src} -DOUT=${out} -DSYMBOL=${symbol} -DNAME=${file}
             -P "${PROJECT_SOURCE_DIR}/cmake/EmbedDataRun.cmake"
     DEPENDS "${src}" "${PROJECT_SOURCE_DIR}/cmake/EmbedDataRun.cmake"
     COMMENT "Embedding ${file}")

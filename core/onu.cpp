@@ -10,8 +10,8 @@
 #include "tsv.h"
 
 namespace veskar::data {
-extern const std::string_view onuPrincipale;
-extern const std::string_view onuComplementaire;
+extern const Fichier onuPrincipale;
+extern const Fichier onuComplementaire;
 }  // namespace veskar::data
 
 namespace veskar {
@@ -37,9 +37,13 @@ const Ligne* chercher(std::span<const Ligne> table, std::int16_t numero) {
 
 std::span<const LigneOnuPrincipale> tableOnuPrincipale() {
     static const std::vector<LigneOnuPrincipale> table = [] {
+        const tsv::Table t(data::onuPrincipale);
+        const auto numero = t.colonne("UN number"), code = t.colonne("hazard number"), x = t.colonne("X"),
+                   designation = t.colonne("designation"), source = t.colonne("source");
         std::vector<LigneOnuPrincipale> lignes;
-        for (const auto& c : tsv::lire(data::onuPrincipale))
-            lignes.push_back({cle(c.at(0)), c.at(1), static_cast<std::uint8_t>(c.at(2) == "1"), c.at(3), c.at(4)});
+        for (const auto& l : t.lignes())
+            lignes.push_back({cle(l.at(numero)), l.at(code), static_cast<std::uint8_t>(l.at(x) == "1"),
+                              l.at(designation), l.at(source)});
         return lignes;
     }();
     return table;
@@ -47,8 +51,11 @@ std::span<const LigneOnuPrincipale> tableOnuPrincipale() {
 
 std::span<const LigneOnuComplementaire> tableOnuComplementaire() {
     static const std::vector<LigneOnuComplementaire> table = [] {
+        const tsv::Table t(data::onuComplementaire);
+        const auto numero = t.colonne("UN number"), designation = t.colonne("designation"),
+                   source = t.colonne("source");
         std::vector<LigneOnuComplementaire> lignes;
-        for (const auto& c : tsv::lire(data::onuComplementaire)) lignes.push_back({cle(c.at(0)), c.at(1), c.at(2)});
+        for (const auto& l : t.lignes()) lignes.push_back({cle(l.at(numero)), l.at(designation), l.at(source)});
         return lignes;
     }();
     return table;

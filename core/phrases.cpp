@@ -5,15 +5,17 @@
 #include "tsv.h"
 
 namespace veskar::data {
-extern const std::string_view phrases;
+extern const Fichier phrases;
 }
 
 namespace veskar {
 
 std::span<const LignePhrase> tablePhrases() {
     static const std::vector<LignePhrase> table = [] {
+        const tsv::Table t(data::phrases);
+        const auto code = t.colonne("code"), phrase = t.colonne("phrase");
         std::vector<LignePhrase> lignes;
-        for (const auto& c : tsv::lire(data::phrases)) lignes.push_back({c.at(0), c.at(1)});
+        for (const auto& l : t.lignes()) lignes.push_back({l.at(code), l.at(phrase)});
         return lignes;
     }();
     return table;

@@ -5,16 +5,18 @@
 #include "tsv.h"
 
 namespace veskar::data {
-extern const std::string_view significations;
+extern const Fichier significations;
 }
 
 namespace veskar {
 
 std::span<const LigneSignification> tableSignifications() {
     static const std::vector<LigneSignification> table = [] {
+        const tsv::Table t(data::significations);
+        const auto code = t.colonne("code"), sens = t.colonne("meaning"),
+                   avecX = t.colonne("meaning when the plate carries X");
         std::vector<LigneSignification> lignes;
-        for (const auto& champs : tsv::lire(data::significations))
-            lignes.push_back({champs.at(0), champs.at(1), champs.size() > 2 ? champs[2] : std::string_view{}});
+        for (const auto& l : t.lignes()) lignes.push_back({l.at(code), l.at(sens), tsv::Table::cellule(l, avecX)});
         return lignes;
     }();
     return table;

@@ -8,6 +8,18 @@ using namespace form;
 
 namespace {
 
+// The name in quotes, followed by a space, as the design writes it.
+std::string guillemets(std::string nom) {
+    nom.insert(0, 1, '"');
+    nom += "\" ";
+    return nom;
+}
+
+// "Version 1.7": major and minor only.
+std::string versionCourte() {
+    return "Version " + std::to_string(application::versionMajeure) + '.' + std::to_string(application::versionMineure);
+}
+
 const Form& description() {
     static const Form f{
         .titre = "Ostrelis",
@@ -19,9 +31,9 @@ const Form& description() {
         .controles = {
             label("Label1", "Vous venez d'utiliser le logiciel gratuit ", {0, 240, 7572, 732}, arial(16.5, true))
                 .encreDe(0x00C00000).centre().sansFond(),
-            label("Label2", "\"" + enCapitales(application::titre) + "\" ", {0, 840, 7575, 615}, arial(24, true))
+            label("Label2", guillemets(enCapitales(application::titre)), {0, 840, 7575, 615}, arial(24, true))
                 .encreDe(0x000000FF).centre().sansFond(),
-            label("Label5", "Version 1.7", {120, 1320, 7575, 375}, arial(15.75, true))
+            label("Label5", versionCourte(), {120, 1320, 7575, 375}, arial(15.75, true))
                 .encreDe(0x000000FF).centre().sansFond(),
             label("Label3", "Site Web : " + std::string(ostrel::siteWebComplet), {0, 1920, 7572, 492},
                   arial(13.5, true)).encreDe(0x00FF0000).centre().sansFond(),

@@ -9,6 +9,7 @@
 
 #include "form/builder.h"
 #include "images.h"
+#include "journaux.h"
 #include "ostrel.h"
 
 // The pictures live in a static library: registering them keeps the linker from dropping them.
@@ -24,8 +25,12 @@ void preparerApplication(QApplication& app) {
     const QLocale francais(QLocale::French, QLocale::France);
     QLocale::setDefault(francais);
     auto* traduction = new QTranslator(&app);
-    if (traduction->load(francais, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (traduction->load(francais, "qtbase", "_", dossier))
         app.installTranslator(traduction);
+    else
+        qCWarning(journalDemarrage, "Qt's French texts (qtbase_fr.qm) are not in %s: Qt's own texts stay in English",
+                  qPrintable(dossier));
     app.setApplicationName(QString::fromUtf8(application::titre.data(), application::titre.size()));
     app.setApplicationVersion(QString::fromLatin1(application::version));
     app.setDesktopFileName("example.ostrel.Veskar");

@@ -1,5 +1,6 @@
 #include "navigateur.h"
 
+#include "journaux.h"
 #include "preparation.h"
 
 namespace veskar {
@@ -64,7 +65,12 @@ void Navigateur::fermerLaisse(Id id) {
 }
 
 void Navigateur::ouvrirParDessus(Id cible, std::function<void()> apres) {
-    if (termine_ || !courant_ || parDessus_) return;
+    if (termine_) return;
+    if (!courant_ || parDessus_) {
+        qCWarning(journalNavigation, "%s not opened: %s", nomEcran(cible).data(),
+                  courant_ ? "a screen is already open over the current one" : "no screen is open to open it over");
+        return;
+    }
     Ecran* ecran = creer(cible, courant_);
     parDessus_ = ecran;
     apres_ = std::move(apres);

@@ -51,5 +51,20 @@ TEST_F(Registre, AMissingNameStopsTheProgramWithTheName) {
     EXPECT_DEATH(ecranDeTable("g99"), "no screen is named \"g99\"");
 }
 
+// An operation the navigator refuses says why in the navigation log.
+TEST_F(Registre, ARefusedOpeningIsLoggedWithItsReason) {
+    static QStringList journal;
+    journal.clear();
+    const QtMessageHandler avant = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& m) {
+        journal << QString::fromLatin1(c.category) + ": " + m;
+    });
+    ouvrir(Id::CAT1);
+    nav.ouvrirParDessus(Id::printCAT, {});
+    nav.ouvrirParDessus(Id::printCAT, {});
+    qInstallMessageHandler(avant);
+    EXPECT_EQ(journal, QStringList{"veskar.navigation: printCAT not opened: a screen is already open over the current one"});
+    nav.fermerParDessus();
+}
+
 }  // namespace
 }  // namespace veskar::test

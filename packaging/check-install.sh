@@ -32,6 +32,9 @@ for n in 16 22 24 32 48 64 128 256; do
   [ "$t" = "${n}x${n}" ] || echec "$png is $t"
 done
 
+for doc in README.md DATA.md copyright; do present "share/doc/veskar/$doc"; done
+present share/man/man1/veskar.1.gz
+
 # The entry must start the installed program and name the installed icon.
 programme=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$desktop")
 [ -x "$prefix/bin/$programme" ] || echec "Exec=$programme is not an installed program"

@@ -468,6 +468,7 @@ void recherchesParNom(const char* soi, int essais) {
     const std::string requetes[] = {"ethanol", "acetone", "acettone", "sulf acide", "1203",
                                     "chlore",  "essence", "e",        "zzzzzz",     colle};
     const int tours = 300;
+    veskar::rechercherMatieres("acetone");  // the index is built: its time is the first search's above
     double pire = 0;
     std::string nomPire;
     for (const auto& q : requetes) {
@@ -479,8 +480,7 @@ void recherchesParNom(const char* soi, int essais) {
             t.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - debut).count());
         }
         const std::string nom = q.size() > 20 ? "pasted text, " + std::to_string(q.size()) + " bytes" : "\"" + q + "\"";
-        std::printf("  %-26s %8.3f ms median, %8.3f ms max, %4zu lines\n", nom.c_str(), mediane(t), maximum(t),
-                    trouves);
+        std::printf("  %-26s %8.3f ms median of %d, %4zu lines\n", nom.c_str(), mediane(t), tours, trouves);
         if (mediane(t) > pire) {
             pire = mediane(t);
             nomPire = nom;

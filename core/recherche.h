@@ -25,7 +25,7 @@ enum class Pertinence : std::uint8_t {
 
 struct MatiereTrouvee {
     std::int16_t numero = 0;
-    std::string_view nom;         // one name of the designation, as the table writes it
+    std::string_view nom;         // one name of the designation, as the table writes it (valid for the whole run)
     bool principale = false;      // the number is in tableOnuPrincipale
     std::string_view codeDanger;  // its most unfavourable hazard number, without X; empty outside it
     std::uint8_t presenceX = 0;   // 1 when the plate carries X
@@ -35,8 +35,9 @@ struct MatiereTrouvee {
 // Every name of both UN tables that the query finds, one entry per name: a designation holding
 // several names separated by "/" gives one entry per name found (a name repeated in the same
 // designation, once). Matching folds case, accents and punctuation (through ICU): each query word,
-// a run of letters and digits, must start a word of the name, in any order; a word of digits also
-// matches the start of the UN number, written on four digits or without its leading zeros. A query
+// a run of letters and digits, must start a word of the name, in any order (the runs a name joins
+// by punctuation without a space count as one word too: "mibc" finds "M.I.B.C."); a word of digits
+// also matches the start of the UN number, written on four digits or without its leading zeros. A query
 // word of five letters or more also matches with one typo (a letter inserted, left out, replaced,
 // or two neighbours swapped). Sorted by Pertinence, then shorter name, then UN number.
 // Numbers without a designation (the "not available" text, or an empty one) are never found.

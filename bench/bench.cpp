@@ -27,6 +27,7 @@
 #include "navigateur.h"
 #include "onu.h"
 #include "preparation.h"
+#include "recherche.h"
 #include "significations.h"
 
 namespace {
@@ -40,6 +41,7 @@ constexpr double cibleBasculeMediane = 2.0;  // ms
 constexpr double cibleBasculeMax = 5.0;      // ms
 constexpr double cibleRecherche = 1000.0;    // ns
 constexpr double cibleFiche = 5000.0;        // ns
+constexpr double cibleRechercheNom = 1.0;    // ms, the slowest typical query
 constexpr long cibleMemoireEnPlus = 10 * 1024;  // KiB over the bare window
 constexpr long cibleCroissance = 1024;          // KiB over 10000 switches
 
@@ -194,6 +196,18 @@ private:
 // the program does, lets the screens be prepared as while the user reads the first, then shows
 // and paints every screen in turn.
 int enfant(const std::string& mode, long long depart) {
+    if (mode == "recherche") {
+        // The first name search of a process builds the index: its time, the UN tables' share
+        // (read already when a UN screen was opened before) and the heap it keeps.
+        const long tas = tasKiB();
+        const long long debut = maintenantNs();
+        veskar::tableOnuPrincipale();
+        veskar::tableOnuComplementaire();
+        const double tables = (maintenantNs() - debut) / 1e6;
+        veskar::rechercherMatieres("acetone");
+        std::printf("%.3f %.3f %ld\n", (maintenantNs() - debut) / 1e6, tables, tasKiB() - tas);
+        return 0;
+    }
     int argc = 1;
     char nom[] = "veskar";
     char* argv[] = {nom, nullptr};
@@ -230,6 +244,7 @@ int enfant(const std::string& mode, long long depart) {
     return app.exec();
 }
 
+// For the "recherche" child: the first search, the UN tables' share of it, the heap it kept.
 struct Mesure {
     double ms;           // to the end of the first paint
     double msEvenement;  // to the first paint event
@@ -423,6 +438,50 @@ void recherches() {
                 cibleFiche, tenu(parFiche <= cibleFiche));
 }
 
+// The name search over both UN tables: the first search of a process, which builds the index, in
+// fresh processes; then each typical query again and again.
+void recherchesParNom(const char* soi, int essais) {
+    std::vector<double> premieres, tables, tas;
+    for (int i = 0; i < essais; ++i) {
+        const Mesure m = lancer(soi, "recherche");
+        premieres.push_back(m.ms);
+        tables.push_back(m.msEvenement);
+        tas.push_back(static_cast<double>(m.kib));
+    }
+    std::printf("name search (rechercherMatieres)\n");
+    std::printf("  first search of a process: %.2f ms median of %d, of which %.2f ms reading the UN tables;\n"
+                "  the index keeps %.0f KiB of heap\n",
+                mediane(premieres), essais, mediane(tables), mediane(tas));
+    const std::string colle =
+        "Document de transport : UN 1203 ESSENCE, 3, GE II, (D/E) — citerne de 30\u00a0000 litres, expéditeur "
+        "Dépôt pétrolier de l’Étang, destinataire station-service du Centre ; véhicule immatriculé AB-123-CD, "
+        "conducteur titulaire du certificat ADR citerne, consignes écrites à bord. Le mélange n’est pas "
+        "dangereux pour l’environnement selon la fiche de données de sécurité jointe.";
+    const std::string requetes[] = {"ethanol", "acetone", "acettone", "sulf acide", "1203",
+                                    "chlore",  "essence", "e",        "zzzzzz",     colle};
+    const int tours = 300;
+    veskar::rechercherMatieres("acetone");  // the index is built: its time is the first search's above
+    double pire = 0;
+    std::string nomPire;
+    for (const auto& q : requetes) {
+        std::vector<double> t;
+        std::size_t trouves = 0;
+        for (int i = 0; i < tours; ++i) {
+            const auto debut = Horloge::now();
+            trouves = veskar::rechercherMatieres(q).size();
+            t.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - debut).count());
+        }
+        const std::string nom = q.size() > 20 ? "pasted text, " + std::to_string(q.size()) + " bytes" : "\"" + q + "\"";
+        std::printf("  %-26s %8.3f ms median of %d, %4zu lines\n", nom.c_str(), mediane(t), tours, trouves);
+        if (mediane(t) > pire) {
+            pire = mediane(t);
+            nomPire = nom;
+        }
+    }
+    std::printf("  slowest median %.3f ms (%s)   target <= %.0f ms: %s\n", pire, nomPire.c_str(), cibleRechercheNom,
+                tenu(pire <= cibleRechercheNom));
+}
+
 // A printer that takes the page and throws it away.
 class ImprimanteMuette : public veskar::Impression {
 public:
@@ -485,6 +544,7 @@ int main(int argc, char* argv[]) {
     bascules(atelier, 100);
     croissance(atelier);
     recherches();
+    recherchesParNom("/proc/self/exe", essais);
     impressions(atelier, 7);
     return 0;
 }

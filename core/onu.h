@@ -25,6 +25,10 @@ struct LigneOnuComplementaire {
     std::string_view source;
 };
 
+// The designation of a number that no official list names (its source is "aucune").
+inline constexpr std::string_view designationNonDisponible =
+    "Désignation non disponible dans les listes réglementaires en vigueur";
+
 // Rows in ascending order of key.
 std::span<const LigneOnuPrincipale> tableOnuPrincipale();
 std::span<const LigneOnuComplementaire> tableOnuComplementaire();

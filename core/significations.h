@@ -35,6 +35,7 @@ struct ResultatSignification {
 ResultatSignification resultatSignification(const EtatCommun& etat, std::string_view mailContact);
 
 // The number as written on a plate: codeDanger, preceded by X when presenceX is 1.
+std::string codeSurPlaque(std::string_view codeDanger, std::uint8_t presenceX);
 std::string codeSurPlaque(const EtatCommun& etat);
 
 }  // namespace veskar

@@ -1,5 +1,6 @@
-// Arbitrary bytes as the picks of every entry and as every lookup key of the core: nothing may
-// crash or trip a sanitizer, and what the entries store keeps the shared state's own rules.
+// Arbitrary bytes as the picks of every entry, as every lookup key of the core and as a name
+// search: nothing may crash or trip a sanitizer, what the entries store keeps the shared state's
+// own rules, and the search finds only names of the UN tables, in its order.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "onu.h"
 #include "phrases.h"
 #include "pictogrammes.h"
+#include "recherche.h"
 #include "saisie.h"
 #include "significations.h"
 #include "symboles.h"
@@ -37,6 +39,24 @@ void ouvrirOnu(EtatCommun& etat) {
         ouvertureOnuComplementaire(etat);
 }
 
+// Each line is a name of its number's designation, with that number's table values.
+void rechercher(EtatCommun& etat, const std::string& requete) {
+    const auto trouvees = rechercherMatieres(requete);
+    for (std::size_t i = 0; i < trouvees.size(); ++i) {
+        const MatiereTrouvee& m = trouvees[i];
+        const auto* p = chercherOnuPrincipale(m.numero);
+        const auto* c = chercherOnuComplementaire(m.numero);
+        exiger((p != nullptr) == m.principale && (p != nullptr || c != nullptr) && !m.nom.empty());
+        exiger((p ? p->designation : c->designation).find(m.nom) != std::string_view::npos);
+        exiger(p ? m.codeDanger == p->codeDanger && m.presenceX == p->presenceX : m.codeDanger.empty());
+        if (i > 0) exiger(trouvees[i - 1].pertinence <= m.pertinence);
+    }
+    if (trouvees.empty()) return;
+    choisirMatiere(etat, trouvees.front());
+    exiger(etat.numero == trouvees.front().numero);
+    ouvrirOnu(etat);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -44,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     EtatCommun etat;
     while (d.remaining_bytes() > 0) {
         auto pick = [&] { return d.ConsumeRandomLengthString(8); };
-        switch (d.ConsumeIntegralInRange(0, 6)) {
+        switch (d.ConsumeIntegralInRange(0, 7)) {
             case 0: {
                 const std::string a = pick(), b = pick(), c = pick();
                 const auto x = static_cast<ReponseX>(d.ConsumeIntegralInRange(0, 2));
@@ -100,6 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             case 6:
                 etat.numero = d.ConsumeIntegral<std::int16_t>();
                 ouvrirOnu(etat);
+                break;
+            case 7:
+                rechercher(etat, d.ConsumeRandomLengthString(2000));
                 break;
         }
     }

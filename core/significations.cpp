@@ -29,8 +29,10 @@ std::optional<std::string_view> signification(std::string_view codeDanger, std::
     return std::nullopt;
 }
 
-std::string codeSurPlaque(const EtatCommun& etat) {
-    return etat.presenceX == 1 ? "X" + etat.codeDanger : etat.codeDanger;
+std::string codeSurPlaque(const EtatCommun& etat) { return codeSurPlaque(etat.codeDanger, etat.presenceX); }
+
+std::string codeSurPlaque(std::string_view codeDanger, std::uint8_t presenceX) {
+    return (presenceX == 1 ? "X" : "") + std::string(codeDanger);
 }
 
 ResultatSignification resultatSignification(const EtatCommun& etat, std::string_view mailContact) {

@@ -36,5 +36,6 @@ ResultatSignification resultatSignification(const EtatCommun& etat, std::string_
 
 // The number as written on a plate: codeDanger, preceded by X when presenceX is 1.
 std::string codeSurPlaque(const EtatCommun& etat);
+std::string codeSurPlaque(std::string_view codeDanger, std::uint8_t presenceX);
 
 }  // namespace veskar

@@ -1,10 +1,12 @@
-// Arbitrary bytes as the picks of every entry and as every lookup key of the core: nothing may
-// crash or trip a sanitizer, and what the entries store keeps the shared state's own rules.
+// Arbitrary bytes as the picks of every entry, as every lookup key of the core and as text typed into
+// the hazard number decoder: nothing may crash or trip a sanitizer, and what the entries store keeps
+// the shared state's own rules.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "decodage.h"
 #include "fiches.h"
 #include "onu.h"
 #include "phrases.h"
@@ -37,6 +39,19 @@ void ouvrirOnu(EtatCommun& etat) {
         ouvertureOnuComplementaire(etat);
 }
 
+// A reading is either a reason or a number of two or three digits, first 2 to 9, read one element a digit.
+void decoder(const std::string& saisie) {
+    const LectureCodeDanger l = decoderCodeDanger(saisie);
+    if (!l.accepte()) {
+        exiger(!l.refus.empty() && l.elements.empty() && l.codeDanger.empty());
+        return;
+    }
+    exiger(chiffres(l.codeDanger) && (l.codeDanger.size() == 2 || l.codeDanger.size() == 3));
+    exiger(l.codeDanger[0] >= '2' && l.presenceX <= 1);
+    exiger(l.elements.size() == l.codeDanger.size() + l.presenceX + (l.combinaisonParticuliere ? 1 : 0));
+    exiger(l.signification.has_value() == signification(l.codeDanger, l.presenceX).has_value());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -44,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     EtatCommun etat;
     while (d.remaining_bytes() > 0) {
         auto pick = [&] { return d.ConsumeRandomLengthString(8); };
-        switch (d.ConsumeIntegralInRange(0, 6)) {
+        switch (d.ConsumeIntegralInRange(0, 7)) {
             case 0: {
                 const std::string a = pick(), b = pick(), c = pick();
                 const auto x = static_cast<ReponseX>(d.ConsumeIntegralInRange(0, 2));
@@ -101,6 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
                 etat.numero = d.ConsumeIntegral<std::int16_t>();
                 ouvrirOnu(etat);
                 break;
+            case 7: {
+                const std::string saisie = d.ConsumeRandomLengthString(12);
+                decoder(saisie);
+                break;
+            }
         }
     }
     return 0;

@@ -1,16 +1,18 @@
-// Arbitrary bytes as the picks of every entry, as every lookup key of the core and as text typed into
-// the hazard number decoder: nothing may crash or trip a sanitizer, and what the entries store keeps
-// the shared state's own rules.
+// Arbitrary bytes as the picks of every entry and as every lookup key of the core, as text typed into
+// the hazard number decoder and as the parameters of a revision series: nothing may crash or trip a
+// sanitizer, and what the entries store keeps the shared state's own rules.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "decodage.h"
 #include "fiches.h"
 #include "onu.h"
 #include "phrases.h"
 #include "pictogrammes.h"
+#include "questions.h"
 #include "saisie.h"
 #include "significations.h"
 #include "symboles.h"
@@ -52,6 +54,24 @@ void decoder(const std::string& saisie) {
     exiger(l.signification.has_value() == signification(l.codeDanger, l.presenceX).has_value());
 }
 
+// Any parameters give a series whose questions each have four different answers, one right; valid
+// ones give it again from its number.
+void serie(Themes themes, std::uint8_t longueur, std::uint32_t tirage) {
+    const ParametresSerie p{themes, longueur, tirage};
+    const Serie s = genererSerie(p);
+    exiger(s.questions.size() <= longueur);
+    exiger(parametresValides(p) || s.questions.empty());
+    for (const Question& q : s.questions) {
+        exiger(q.bonne < 4 && (themes & bitTheme(q.theme)));
+        for (std::size_t i = 0; i < 4; ++i)
+            for (std::size_t j = i + 1; j < 4; ++j) exiger(q.reponses[i].texte != q.reponses[j].texte);
+    }
+    if (parametresValides(p)) exiger(lireNumeroSerie(s.numero) == p);
+    std::vector<std::size_t> manquees;
+    for (std::size_t i = 0; i < s.questions.size(); i += 3) manquees.push_back(i);
+    exiger(serieDeRevision(s, manquees).questions.size() == manquees.size());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -59,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     EtatCommun etat;
     while (d.remaining_bytes() > 0) {
         auto pick = [&] { return d.ConsumeRandomLengthString(8); };
-        switch (d.ConsumeIntegralInRange(0, 7)) {
+        switch (d.ConsumeIntegralInRange(0, 8)) {
             case 0: {
                 const std::string a = pick(), b = pick(), c = pick();
                 const auto x = static_cast<ReponseX>(d.ConsumeIntegralInRange(0, 2));
@@ -119,6 +139,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             case 7: {
                 const std::string saisie = d.ConsumeRandomLengthString(12);
                 decoder(saisie);
+                lireNumeroSerie(saisie);
+                break;
+            }
+            case 8: {
+                const auto themes = d.ConsumeIntegral<Themes>();
+                // Mostly the lengths offered, sometimes any.
+                const auto longueur = d.ConsumeBool() ? longueursSerie[d.ConsumeIntegralInRange(0, 2)]
+                                                      : d.ConsumeIntegral<std::uint8_t>();
+                serie(themes, longueur, d.ConsumeIntegralInRange<std::uint32_t>(0, nombreTirages));
                 break;
             }
         }

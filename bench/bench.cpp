@@ -1,4 +1,5 @@
-// Veskar's figures: start-up against a bare Qt window, screen switches, lookups, memory, printing.
+// Veskar's figures: start-up against a bare Qt window, screen switches, lookups, revision series, memory,
+// printing.
 // Prints figures and whether each target holds; nothing is asserted. Usage: veskar_bench [runs]
 #include <malloc.h>
 #include <sys/resource.h>
@@ -28,6 +29,7 @@
 #include "onu.h"
 #include "preparation.h"
 #include "recherche.h"
+#include "questions.h"
 #include "significations.h"
 
 namespace {
@@ -42,6 +44,7 @@ constexpr double cibleBasculeMax = 5.0;      // ms
 constexpr double cibleRecherche = 1000.0;    // ns
 constexpr double cibleFiche = 5000.0;        // ns
 constexpr double cibleRechercheNom = 1.0;    // ms, the slowest typical query
+constexpr double cibleSerie = 1.0;           // ms
 constexpr long cibleMemoireEnPlus = 10 * 1024;  // KiB over the bare window
 constexpr long cibleCroissance = 1024;          // KiB over 10000 switches
 
@@ -482,6 +485,23 @@ void recherchesParNom(const char* soi, int essais) {
                 tenu(pire <= cibleRechercheNom));
 }
 
+// A 40-question series of every theme, as "Commencer" asks for it. The first one also builds the
+// question banks from the tables (once per run), so it is shown apart; the target is on the median.
+void series() {
+    auto duree = [](std::uint32_t tirage) {
+        const auto debut = Horloge::now();
+        veskar::genererSerie({veskar::themesTous, 40, tirage});
+        return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
+    };
+    const double premiere = duree(0);
+    std::vector<double> t;
+    for (std::uint32_t tirage = 1; tirage <= 500; ++tirage) t.push_back(duree(tirage * 52));
+    const double med = mediane(t);
+    std::printf("revision series of 40 questions, every theme: first %.3f ms (question banks built), then\n"
+                "  median %.3f ms, max %.3f ms over 500 series   target <= %.0f ms: %s\n",
+                premiere, med, maximum(t), cibleSerie, tenu(med <= cibleSerie));
+}
+
 // A printer that takes the page and throws it away.
 class ImprimanteMuette : public veskar::Impression {
 public:
@@ -545,6 +565,7 @@ int main(int argc, char* argv[]) {
     croissance(atelier);
     recherches();
     recherchesParNom("/proc/self/exe", essais);
+    series();
     impressions(atelier, 7);
     return 0;
 }

@@ -14,23 +14,29 @@ struct LignePictogramme {
     std::string_view ecranLettre;  // the letter screen first, for the three refined by a letter
     std::string_view ecran;        // the result screen
     std::string_view sens;         // the meaning, for the five without a letter
+    std::string_view dessin;       // what the picture shows, in words, without giving its meaning away
 };
 
 inline constexpr std::array<LignePictogramme, 8> tablePictogrammes{{
-    {"Command1", "flamme", "Einfl1", "Einfl2", ""},
+    {"Command1", "flamme", "Einfl1", "Einfl2", "", "Carré orange, flamme noire"},
     {"Command2", "comburant", "", "Ecomb",
      "PRODUIT COMBURANT : En contact avec d'autres substances notamment avec des substances inflammables, "
-     "présente une réaction fortement exothermique."},
+     "présente une réaction fortement exothermique.",
+     "Carré orange, flamme noire au-dessus d'un cercle"},
     {"Command3", "explosif", "", "Eexplo",
-     "PRODUIT EXPLOSIF : Peut exploser sous l'effet de la flamme, de choc ou de frottement répété."},
-    {"Command4", "croix", "Enoci1", "Enoci2", ""},
+     "PRODUIT EXPLOSIF : Peut exploser sous l'effet de la flamme, de choc ou de frottement répété.",
+     "Carré orange, bombe noire qui explose"},
+    {"Command4", "croix", "Enoci1", "Enoci2", "", "Carré orange, croix noire en diagonale"},
     {"Command5", "corrosif", "", "Ecorro",
-     "PRODUIT CORROSIF : En contact avec des tissus vivants peut exercer une action destructive sur ces derniers."},
-    {"Command6", "biologique", "", "Ebact", "PRODUIT AYANT UN RISQUE INFECTIEUX OU MICROBIOLOGIQUE."},
-    {"Command7", "tete-de-mort", "Etoxi1", "Etoxi2", ""},
+     "PRODUIT CORROSIF : En contact avec des tissus vivants peut exercer une action destructive sur ces derniers.",
+     "Carré orange, deux éprouvettes qui coulent sur une barre et sur une main"},
+    {"Command6", "biologique", "", "Ebact", "PRODUIT AYANT UN RISQUE INFECTIEUX OU MICROBIOLOGIQUE.",
+     "Carré orange, triangle jaune bordé de noir, symbole noir du risque biologique"},
+    {"Command7", "tete-de-mort", "Etoxi1", "Etoxi2", "", "Carré orange, tête de mort noire sur deux tibias"},
     {"Command8", "environnement", "", "Epoiso",
      "PRODUIT DANGEREUX POUR L'ENVIRONNEMENT : La diffusion dans l'environnement aquatique ou non, peut "
-     "provoquer immédiatement ou plus tard une altération de l'écosystème par une modification du foyer naturel."},
+     "provoquer immédiatement ou plus tard une altération de l'écosystème par une modification du foyer naturel.",
+     "Carré orange, arbre mort et poisson mort sur une rive"},
 }};
 
 struct LigneLettre {

@@ -1,16 +1,20 @@
-// Arbitrary bytes as the picks of every entry, as every lookup key of the core and as a name
-// search: nothing may crash or trip a sanitizer, what the entries store keeps the shared state's
-// own rules, and the search finds only names of the UN tables, in its order.
+// Arbitrary bytes as the picks of every entry, as every lookup key of the core, as a name search,
+// as text typed into the hazard number decoder and as the parameters of a revision series: nothing
+// may crash or trip a sanitizer, what the entries store keeps the shared state's own rules, and the
+// search finds only names of the UN tables, in its order.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "decodage.h"
 #include "fiches.h"
 #include "onu.h"
 #include "phrases.h"
 #include "pictogrammes.h"
 #include "recherche.h"
+#include "questions.h"
 #include "saisie.h"
 #include "significations.h"
 #include "symboles.h"
@@ -57,6 +61,37 @@ void rechercher(EtatCommun& etat, const std::string& requete) {
     ouvrirOnu(etat);
 }
 
+// A reading is either a reason or a number of two or three digits, first 2 to 9, read one element a digit.
+void decoder(const std::string& saisie) {
+    const LectureCodeDanger l = decoderCodeDanger(saisie);
+    if (!l.accepte()) {
+        exiger(!l.refus.empty() && l.elements.empty() && l.codeDanger.empty());
+        return;
+    }
+    exiger(chiffres(l.codeDanger) && (l.codeDanger.size() == 2 || l.codeDanger.size() == 3));
+    exiger(l.codeDanger[0] >= '2' && l.presenceX <= 1);
+    exiger(l.elements.size() == l.codeDanger.size() + l.presenceX + (l.combinaisonParticuliere ? 1 : 0));
+    exiger(l.signification.has_value() == signification(l.codeDanger, l.presenceX).has_value());
+}
+
+// Any parameters give a series whose questions each have four different answers, one right; valid
+// ones give it again from its number.
+void serie(Themes themes, std::uint8_t longueur, std::uint32_t tirage) {
+    const ParametresSerie p{themes, longueur, tirage};
+    const Serie s = genererSerie(p);
+    exiger(s.questions.size() <= longueur);
+    exiger(parametresValides(p) || s.questions.empty());
+    for (const Question& q : s.questions) {
+        exiger(q.bonne < 4 && (themes & bitTheme(q.theme)));
+        for (std::size_t i = 0; i < 4; ++i)
+            for (std::size_t j = i + 1; j < 4; ++j) exiger(q.reponses[i].texte != q.reponses[j].texte);
+    }
+    if (parametresValides(p)) exiger(lireNumeroSerie(s.numero) == p);
+    std::vector<std::size_t> manquees;
+    for (std::size_t i = 0; i < s.questions.size(); i += 3) manquees.push_back(i);
+    exiger(serieDeRevision(s, manquees).questions.size() == manquees.size());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -64,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     EtatCommun etat;
     while (d.remaining_bytes() > 0) {
         auto pick = [&] { return d.ConsumeRandomLengthString(8); };
-        switch (d.ConsumeIntegralInRange(0, 7)) {
+        switch (d.ConsumeIntegralInRange(0, 9)) {
             case 0: {
                 const std::string a = pick(), b = pick(), c = pick();
                 const auto x = static_cast<ReponseX>(d.ConsumeIntegralInRange(0, 2));
@@ -124,6 +159,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             case 7:
                 rechercher(etat, d.ConsumeRandomLengthString(2000));
                 break;
+            case 8: {
+                const std::string saisie = d.ConsumeRandomLengthString(12);
+                decoder(saisie);
+                lireNumeroSerie(saisie);
+                break;
+            }
+            case 9: {
+                const auto themes = d.ConsumeIntegral<Themes>();
+                // Mostly the lengths offered, sometimes any.
+                const auto longueur = d.ConsumeBool() ? longueursSerie[d.ConsumeIntegralInRange(0, 2)]
+                                                      : d.ConsumeIntegral<std::uint8_t>();
+                serie(themes, longueur, d.ConsumeIntegralInRange<std::uint32_t>(0, nombreTirages));
+                break;
+            }
         }
     }
     return 0;

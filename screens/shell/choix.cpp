@@ -1,4 +1,5 @@
-// Menu: the five searches, signs on trucks above, signs on packagings below.
+// Menu: the five searches, signs on trucks above, signs on packagings below; to the right, what
+// goes beyond the signs.
 #include "images.h"
 #include "ecran.h"
 
@@ -10,7 +11,7 @@ namespace {
 const Form& description() {
     static const Form f{
         .titre = "Choix de la recherche",
-        .client = {7185, 7560},
+        .client = {11580, 7560},
         .fond = 0x00E0E0E0,
         .controles = {
             image("Image1", images::embleme, {120, 120, 1335, 1335}).bulleDe("logo de Ostrel"),
@@ -30,6 +31,10 @@ const Form& description() {
                 .fondDe(0x0080FF80),
             bouton("Command5", "A propos de", {3360, 6840, 1812, 612}, arial(12, true)),
             bouton("Command4", "Quittez", {5400, 6840, 1452, 612}, arial(12, true)),
+            // Beyond the signs themselves: a third group to the right, in the two others' style.
+            rectangle("Shape3", {7080, 1800, 4380, 4692}, 0x00FF8000, 2),
+            label("Label4", "Apprendre et rechercher", {7200, 1920, 4140, 372}, arial(12, true))
+                .encreDe(0x00FF0000).sansFond(),
         },
     };
     return f;

@@ -13,6 +13,8 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -59,6 +61,8 @@ public:
     QPushButton* bouton(std::string_view nom) const;
     QComboBox* liste(std::string_view nom) const;
     QRadioButton* option(std::string_view nom) const;
+    QLineEdit* champTexte(std::string_view nom) const;
+    QListWidget* boiteListe(std::string_view nom) const;
 
     // The item picked in a drop-down list, empty when none is.
     std::string choix(std::string_view liste) const;

@@ -1,6 +1,7 @@
 // Renders every screen to PNG, for people to look at: veskar_gallery <folder>.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <cstdio>
 #include <vector>
@@ -43,11 +44,12 @@ int main(int argc, char* argv[]) {
     using veskar::EtatCommun;
     using veskar::Id;
     // Every screen of the registry with its example state, under its own name; then variants
-    // that show other states, under a suffix.
+    // that show other states or what is typed into the screen's field, under a suffix.
     struct Vue {
         Id id;
         const char* suffixe;
         void (*etat)(EtatCommun&);
+        const char* saisie = nullptr;
     };
     std::vector<Vue> vues;
     for (const veskar::EntreeEcran& e : veskar::registre()) vues.push_back({e.id, "", e.exemple});
@@ -57,6 +59,9 @@ int main(int argc, char* argv[]) {
         {Id::onu3, "-absent", [](EtatCommun& e) { e.numero = 1004; }},
         {Id::CAT1, "-33", [](EtatCommun& e) { e.codeDanger = "33"; }},
         {Id::RS2, "-absent", [](EtatCommun& e) { e.saisie1 = "S"; e.saisie2 = "1"; e.saisie3 = "9"; }},
+        {Id::decode, "-X423", [](EtatCommun&) {}, "X423"},
+        {Id::decode, "-999", [](EtatCommun&) {}, "999"},
+        {Id::decode, "-13", [](EtatCommun&) {}, "13"},
     };
     vues.insert(vues.end(), std::begin(variantes), std::end(variantes));
     Silencieuses boites;
@@ -70,6 +75,7 @@ int main(int argc, char* argv[]) {
         if (sous != v.id) nav.ouvrirParDessus(v.id, {});
         QCoreApplication::processEvents();
         veskar::Ecran* vu = sous != v.id ? nav.parDessus() : nav.courant();
+        if (vu && v.saisie) vu->findChild<QLineEdit*>()->setText(QString::fromUtf8(v.saisie));
         QCoreApplication::processEvents();
         const QString fichier =
             dossier + "/" + QString::fromUtf8(veskar::nomEcran(v.id).data()) + QString::fromUtf8(v.suffixe) + ".png";

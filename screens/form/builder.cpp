@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,6 +111,27 @@ QWidget* creerBoiteImage(QWidget& parent, const Controle& c, Atelier& atelier) {
     l->setGeometry(marge, marge, naturelle.width(), naturelle.height());
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return cadre;
+}
+
+QWidget* creerChampTexte(QWidget& parent, const Controle& c) {
+    auto* t = new QLineEdit(&parent);
+    colorer(*t, QPalette::Text, c.encre);
+    colorer(*t, QPalette::Base, c.fond);
+    return t;
+}
+
+// Items wrap at the list's width, with no horizontal scrolling, a little apart: each line reads whole.
+QWidget* creerBoiteListe(QWidget& parent, const Controle& c) {
+    auto* l = new QListWidget(&parent);
+    l->setWordWrap(true);
+    l->setSpacing(1);
+    l->setTextElideMode(Qt::ElideNone);
+    l->setResizeMode(QListView::Adjust);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    colorer(*l, QPalette::Text, c.encre);
+    colorer(*l, QPalette::Base, c.fond);
+    return l;
 }
 
 }  // namespace
@@ -216,6 +239,8 @@ void construire(QWidget& fenetre, const Form& d, Atelier& atelier) {
         case Genre::Trait: w = new Trait(&fenetre, c); break;
         case Genre::Image: w = creerImage(fenetre, c, atelier); break;
         case Genre::BoiteImage: w = creerBoiteImage(fenetre, c, atelier); break;
+        case Genre::ChampTexte: w = creerChampTexte(fenetre, c); break;
+        case Genre::BoiteListe: w = creerBoiteListe(fenetre, c); break;
         }
         w->setObjectName(qs(c.nom));
         if (c.genre != Genre::Trait) w->setGeometry(pixels(c.place));

@@ -77,4 +77,16 @@ Controle boutonImage(std::string nom, std::string ressource, Rect place, Taille 
     return c;
 }
 
+Controle champTexte(std::string nom, Rect place, Police police) {
+    Controle c = label(std::move(nom), {}, place, std::move(police));
+    c.genre = Genre::ChampTexte;
+    return c;
+}
+
+Controle boiteListe(std::string nom, Rect place, Police police) {
+    Controle c = label(std::move(nom), {}, place, std::move(police));
+    c.genre = Genre::BoiteListe;
+    return c;
+}
+
 }  // namespace veskar::form

@@ -2,6 +2,7 @@
 // then the navigation rules and the shared state's invariants are checked against an oracle kept
 // apart from the screens. Seeded; VESKAR_MARCHE_GRAINE replays a walk, VESKAR_MARCHE_PAS sets its length.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -41,6 +42,52 @@ bool resultatDePictogramme(const std::string& e) {
 }
 bool ecranDeLettre(const std::string& e) { return parmi(e, {"Einfl1", "Enoci1", "Etoxi1"}); }
 
+// What the walk types into the reading screen's field, and the plate whose sheet it leads to: the
+// number as the sheet then shows it when it is listed, empty when it is not (unlisted, refused or
+// hostile). The field holds nothing else: it opens empty.
+struct Frappe {
+    QString texte;
+    std::string plaque;
+};
+const std::vector<Frappe>& frappes() {
+    static const std::vector<Frappe> f{
+        {"X423", "X423"},
+        {"x 423", "X423"},
+        {"33", "33"},
+        {"80", "80"},
+        {" 2 6 8 ", "268"},
+        {"x\u00A0462", "X462"},
+        {"X88", "X88"},
+        {"999", ""},
+        {"27", ""},
+        {"X57", ""},
+        {"", ""},
+        {"0", ""},
+        {"13", ""},
+        {"X", ""},
+        {"4231", ""},
+        {"3a", ""},
+        {"33X", ""},
+        {"XX33", ""},
+        {"X-423", ""},
+        {"\uFF13\uFF13", ""},           // full-width digits
+        {"\u0663\u0663", ""},           // Arabic-Indic digits
+        {"\u202E33", ""},                // right-to-left override
+        {"\U0001F525" "33", ""},         // outside the basic plane
+        {"'; -- <b>33</b>", ""},
+        {QString(300, u'9'), ""},
+    };
+    return f;
+}
+
+// The row of what the field holds; a failure when the walk did not type it.
+const Frappe* frappeDe(const QString& texte) {
+    for (const Frappe& f : frappes())
+        if (f.texte == texte) return &f;
+    ADD_FAILURE() << "the reading screen's field holds what the walk did not type: " << texte.toStdString();
+    return nullptr;
+}
+
 // One run of the program, from f1 until it ends.
 struct Execution {
     explicit Execution(form::Atelier& a) : atelier(a) {}
@@ -52,13 +99,13 @@ struct Execution {
     Navigateur nav{etat, boites, impression, atelier, [this] { fin = true; }};
 };
 
-enum class Geste { Clic, DoubleClic, Choix, Fermeture };
+enum class Geste { Clic, DoubleClic, Choix, Fermeture, Frappe, Entree };
 
 struct Action {
     Geste geste;
     QPointer<QWidget> cible;
     std::string nom;   // the control's name, or the screen's for its close box
-    int element = -1;  // the list item picked
+    int element = -1;  // the list item picked, or the row of frappes() typed
     QPoint point{};    // where the printed page is clicked
 };
 
@@ -70,6 +117,7 @@ struct Attente {
     bool nouvelEcran;                 // false: the same screen instance stays
     std::vector<std::string> boites;  // titles of the boxes shown on the way
     bool pageOuverte;                 // the printed page stands over the sheet
+    std::string plaque{};             // when set, the number of the shared state, as on the plate
 };
 
 class Marche : public ::testing::Test {
@@ -117,6 +165,10 @@ protected:
             } else if (qobject_cast<QRadioButton*>(w)) {
                 a.push_back({Geste::Clic, w, nom});
                 a.push_back({Geste::DoubleClic, w, nom});
+            } else if (qobject_cast<QLineEdit*>(w)) {
+                for (int i = 0; i < 2; ++i)
+                    a.push_back({Geste::Frappe, w, nom, tirer(static_cast<int>(frappes().size()))});
+                a.push_back({Geste::Entree, w, nom});
             } else if (qobject_cast<QPushButton*>(w)) {
                 a.push_back({Geste::Clic, w, nom});
             } else if (e->id() == Id::g1 && nom.rfind("Image", 0) == 0) {
@@ -149,7 +201,15 @@ protected:
         const EtatCommun& etat = run_->etat;
         if (page()) return {"CAT1", false};
         if (a.geste == Geste::Fermeture) return {fini};
-        if (a.geste == Geste::Choix) return {ecran, false};
+        if (a.geste == Geste::Choix || a.geste == Geste::Frappe) return {ecran, false};
+        if (ecran == "decode" && (a.geste == Geste::Entree || a.nom == "Command1")) {
+            // The sheet of a listed number, as if entered on the entry screen; nothing otherwise.
+            const Frappe* f = frappeDe(e.champTexte("Text1")->text());
+            if (!f || f->plaque.empty()) return {ecran, false};
+            Attente sheet{"CAT1"};
+            sheet.plaque = f->plaque;
+            return sheet;
+        }
         const auto* bouton = qobject_cast<QPushButton*>(a.cible.data());
         const std::string legende = bouton ? bouton->text().toStdString() : "";
         if (qobject_cast<QRadioButton*>(a.cible.data())) {
@@ -168,7 +228,7 @@ protected:
             {"Choix.Command6", "onu1"}, {"Choix.Command2", "g1"}, {"Choix.Command3", "E1"}, {"Choix.Command7", "RS1"},
             {"Choix.Command5", "f2"},  {"f6.Command4", "CAT1"},  {"CAT1.Command2", "f6"}, {"onu2.Command3", "f6"},
             {"g1.Command1", "f5"},     {"g1.retour", "Choix"},   {"RS2.Command1", "RS1"},
-            {"E1.Command9", "Choix"},
+            {"E1.Command9", "Choix"},  {"Choix.Command9", "decode"}, {"decode.Command2", "Choix"},
         };
         if (auto it = fixes.find(cle); it != fixes.end()) return {it->second};
         if (cle == "f6.Command3") return {etat.origine == 1 ? "f5" : "onu2"};
@@ -232,6 +292,13 @@ protected:
             case Geste::Fermeture:
                 a.cible->close();
                 break;
+            case Geste::Frappe:
+                qobject_cast<QLineEdit*>(a.cible.data())->clear();
+                taper(a.cible, frappes()[static_cast<std::size_t>(a.element)].texte);
+                break;
+            case Geste::Entree:
+                QTest::keyClick(a.cible, Qt::Key_Return);
+                break;
         }
     }
 
@@ -279,6 +346,16 @@ protected:
             << trace() << ": codeDanger " << code;
         if (courant()->id() == Id::f6) {
             EXPECT_TRUE(etat.origine == 1 || etat.origine == 2) << trace();
+        }
+        if (!a.plaque.empty()) {
+            EXPECT_EQ(codeSurPlaque(etat), a.plaque) << trace();
+            EXPECT_EQ(etat.origine, 1) << trace();
+        }
+        // The reading screen offers the sheet exactly for a listed number.
+        if (courant()->id() == Id::decode && !page()) {
+            if (const Frappe* f = frappeDe(courant()->champTexte("Text1")->text())) {
+                EXPECT_EQ(courant()->bouton("Command1")->isVisible(), !f->plaque.empty()) << trace();
+            }
         }
 
         qsizetype attendus = base_;
@@ -332,7 +409,11 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
         derniere_ = nomDe(&e) + (a.geste == Geste::Fermeture   ? " close box"
                                  : a.geste == Geste::Choix     ? "." + a.nom + " pick " + std::to_string(a.element)
                                  : a.geste == Geste::DoubleClic ? "." + a.nom + " double-click"
-                                                                : "." + a.nom + " click");
+                                 : a.geste == Geste::Frappe
+                                     ? "." + a.nom + " typed \"" +
+                                           frappes()[static_cast<std::size_t>(a.element)].texte.toStdString() + "\""
+                                 : a.geste == Geste::Entree ? "." + a.nom + " Enter"
+                                                            : "." + a.nom + " click");
         if (nomDe(&e) == "CAT1" && a.nom == "Command3") {
             // Printing: a stopped printer most of the time, a working one now and then.
             run_->impression.installees = {{"defaut", 1}};
@@ -359,7 +440,7 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
     std::ostringstream parcours;
     for (const auto& [nom, fois] : vus) parcours << nom << ' ' << fois << "  ";
     RecordProperty("screens", parcours.str());
-    EXPECT_GE(vus.size(), total >= 20000 ? 39u : 1u) << "walk seed " << graine_ << " missed screens: " << parcours.str();
+    EXPECT_GE(vus.size(), total >= 20000 ? nombreEcrans() : 1u) << "walk seed " << graine_ << " missed screens: " << parcours.str();
     const auto rare = std::min_element(vus.begin(), vus.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     std::printf("walk seed %u: %ld steps, %d runs, %zu screens, the rarest %s %d times\n", graine_, total, executions,

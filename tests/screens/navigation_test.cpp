@@ -18,6 +18,7 @@ class TableNavigation : public Appli, public ::testing::WithParamInterface<Ligne
 public:
     void choisirPublic(const char* l, const char* t) { choisir(l, t); }
     void cocherPublic(const char* o) { cocher(o); }
+    void saisirPublic(const char* c, const char* t) { saisir(c, t); }
     void premierChoix() { choisir("Combo1", ecran().liste("Combo1")->findText("3") >= 0 ? "3" : "R"); }
 };
 
@@ -105,6 +106,11 @@ std::vector<Ligne> lignes() {
                        {Id::RS1, "Command1", {}, picks, "RS2"},    {Id::RS1, "Command3", {}, {}, "Choix"},
                        {Id::RS1, "Command2", {}, {}, "fin"},       {Id::RS2, "Command1", {}, {}, "RS1"},
                        {Id::RS2, "Command3", {}, {}, "Choix"},     {Id::RS2, "Command2", {}, {}, "fin"}});
+    auto code = [](const char* saisie) {
+        return [saisie](Appli& a) { static_cast<TableNavigation&>(a).saisirPublic("Text1", saisie); };
+    };
+    l.insert(l.end(), {{Id::Choix, "Command9", {}, {}, "decode"}, {Id::decode, "Command1", {}, code("33"), "CAT1"},
+                       {Id::decode, "Command2", {}, {}, "Choix"},  {Id::decode, "Command3", {}, {}, "fin"}});
     for (Id id : {Id::Einfl2, Id::Enoci2, Id::Etoxi2, Id::Ecomb, Id::Eexplo, Id::Ecorro, Id::Ebact, Id::Epoiso}) {
         auto choix1 = [](EtatCommun& e) { e.choixLettre = 1; };
         l.push_back({id, "Command1", choix1, {}, "E1"});

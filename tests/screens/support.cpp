@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace veskar::test {
@@ -8,6 +9,20 @@ namespace veskar::test {
 void vider() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void taper(QWidget* cible, const QString& texte) {
+    for (qsizetype i = 0; i < texte.size();) {
+        const qsizetype n = texte.at(i).isHighSurrogate() && i + 1 < texte.size() ? 2 : 1;
+        const QString caractere = texte.mid(i, n);
+        i += n;
+        const QChar c = caractere.at(0).toUpper();
+        const auto touche = c >= u'0' && c <= u'9'   ? static_cast<Qt::Key>(Qt::Key_0 + (c.unicode() - u'0'))
+                            : c >= u'A' && c <= u'Z' ? static_cast<Qt::Key>(Qt::Key_A + (c.unicode() - u'A'))
+                            : c == u' '              ? Qt::Key_Space
+                                                     : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, cible, touche, caractere, Qt::NoModifier);
+    }
 }
 
 void BoitesEnregistrees::montrer(const Message& m, QWidget* dessus) {
@@ -83,6 +98,12 @@ void Appli::choisir(const char* liste, const QString& texte) {
 }
 
 void Appli::cocher(const char* option) { QTest::mouseClick(ecran().option(option), Qt::LeftButton); }
+
+void Appli::saisir(const char* champ, const QString& texte) {
+    QLineEdit* c = ecran().champTexte(champ);
+    c->clear();
+    taper(c, texte);
+}
 
 QString Appli::texte(const char* label) const { return ecran().label(label)->text(); }
 

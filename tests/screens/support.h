@@ -63,6 +63,8 @@ protected:
     void cliquer(const char* bouton);
     void choisir(const char* liste, const QString& texte);
     void cocher(const char* option);
+    // Empties the text field, then types the text into it key by key.
+    void saisir(const char* champ, const QString& texte);
     QString texte(const char* label) const;
 
     // The number of screens that are shown right now.
@@ -77,6 +79,10 @@ protected:
 };
 
 void vider();
+
+// Types the text into the widget, one key press and release per character, as a keyboard does;
+// any character, not only those of a key of the keyboard.
+void taper(QWidget* cible, const QString& texte);
 
 // Every screen of the registry, in order.
 std::vector<Id> tousLesEcrans();

@@ -1,10 +1,13 @@
 #include "ecran.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -73,6 +76,9 @@ QLabel* Ecran::label(std::string_view nom) const { return enfant<QLabel>(this, n
 QPushButton* Ecran::bouton(std::string_view nom) const { return enfant<QPushButton>(this, nom); }
 QComboBox* Ecran::liste(std::string_view nom) const { return enfant<QComboBox>(this, nom); }
 QRadioButton* Ecran::option(std::string_view nom) const { return enfant<QRadioButton>(this, nom); }
+QCheckBox* Ecran::caseACocher(std::string_view nom) const { return enfant<QCheckBox>(this, nom); }
+QLineEdit* Ecran::champ(std::string_view nom) const { return enfant<QLineEdit>(this, nom); }
+QListWidget* Ecran::boiteListe(std::string_view nom) const { return enfant<QListWidget>(this, nom); }
 
 std::string Ecran::choix(std::string_view nom) const { return liste(nom)->currentText().toStdString(); }
 

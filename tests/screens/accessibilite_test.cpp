@@ -1,7 +1,9 @@
 // What a screen reader finds on every screen through Qt's accessibility layer.
 #include <QAccessible>
 #include <QDialogButtonBox>
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "support.h"
@@ -30,6 +32,7 @@ TEST_P(Accessibilite, EveryControlAndPictureHasAName) {
         // Frames, lines and empty labels only decorate; everything else is read out.
         const auto* l = qobject_cast<QLabel*>(w);
         const bool controle = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                              qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
                               (l && (!l->text().isEmpty() || !l->pixmap().isNull()));
         if (!controle) continue;
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
@@ -37,6 +40,14 @@ TEST_P(Accessibilite, EveryControlAndPictureHasAName) {
         EXPECT_FALSE(i->text(QAccessible::Name).trimmed().isEmpty())
             << nomEcran(id) << '.' << w->objectName().toStdString() << " has no name";
         EXPECT_EQ(i->parent()->object(), &e) << w->objectName().toStdString();
+        // A list box's lines are read out one by one.
+        if (qobject_cast<QAbstractItemView*>(w)) {
+            for (int k = 0; k < i->childCount(); ++k) {
+                if (i->child(k)->role() == QAccessible::ListItem) {
+                    EXPECT_FALSE(i->child(k)->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString() << k;
+                }
+            }
+        }
     }
 }
 

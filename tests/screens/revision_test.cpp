@@ -275,16 +275,20 @@ TEST_F(Revision, TheNumberShownPlaysTheSameSeriesAgainAndAnUnknownOneIsSaidInThe
     EXPECT_EQ(etat.entrainement.serie.questions, serie.questions);
 }
 
-TEST_F(Revision, WithNoSeriesTheQuestionAndEndScreensGiveWayToTheChoice) {
+TEST_F(Revision, WithNoSeriesTheQuestionAndEndScreensGiveWayToTheChoiceAndEscapeGoesBack) {
     for (Id id : {Id::serie2, Id::serie3}) {
         etat.entrainement = {};
         ouvrir(id);
         EXPECT_EQ(nomCourant(), "serie1") << nomEcran(id);
         EXPECT_EQ(ecransVisibles(), 1);
     }
-    ouvrir(Id::serie1);
-    touche(Qt::Key_Escape);
-    EXPECT_EQ(nomCourant(), "Choix");
+    // Escape goes back from the choice and from the end, not from a question, where it would lose the series.
+    for (Id id : {Id::serie1, Id::serie3, Id::serie2}) {
+        entree(id).exemple(etat);
+        ouvrir(id);
+        touche(Qt::Key_Escape);
+        EXPECT_EQ(nomCourant(), id == Id::serie2 ? "serie2" : "Choix") << nomEcran(id);
+    }
 }
 
 // The answer buttons are as wide as the placard they show: two labels side by side for three of them.

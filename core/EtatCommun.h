@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "entrainement.h"
+
 namespace veskar {
 
 struct EtatCommun {
@@ -26,6 +28,7 @@ struct EtatCommun {
     std::string ficheComplement;
     std::string ficheProtection;
     std::string ficheConduite;
+    Entrainement entrainement;     // the revision series under way and the answers given
 };
 
 }  // namespace veskar

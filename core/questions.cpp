@@ -549,6 +549,18 @@ std::string_view nomTheme(Theme t) {
     return {};
 }
 
+std::string signeEnMots(const Signe& s) {
+    if (const auto* p = std::get_if<SignePlaque>(&s)) {
+        const std::string haut = p->codeDanger.empty() ? "le numéro à trouver" : codeSurPlaque(p->codeDanger, p->presenceX);
+        std::string mots = "Plaque orange : en haut " + haut;
+        if (p->numeroOnu != 0) mots += ", en bas " + std::to_string(p->numeroOnu);
+        return mots;
+    }
+    if (const auto* p = std::get_if<SignePanneau>(&s)) return std::string(p->ligne->dessin);
+    if (const auto* p = std::get_if<SignePictogramme>(&s)) return dessinPictogramme(*p);
+    return {};
+}
+
 bool parametresValides(const ParametresSerie& p) {
     return p.themes != 0 && (p.themes & ~themesTous) == 0 &&
            std::ranges::find(longueursSerie, p.longueur) != longueursSerie.end() && p.tirage < nombreTirages;

@@ -97,6 +97,10 @@ struct SignePictogramme {                           // dessins::pictogramme(pict
 };
 using Signe = std::variant<std::monostate, SignePlaque, SignePanneau, SignePictogramme>;
 
+// The sign in words, for a screen reader and for a list of questions: "Plaque orange : en haut X423, en bas
+// 1428"; a placard or a pictogram as the answers that show one describe it. Empty for no sign.
+std::string signeEnMots(const Signe& s);
+
 struct Reponse {
     std::string texte;  // always set; for a sign, what it shows, in words (for a screen reader and print)
     Signe signe;        // set when the answer is a sign to draw: a plate, a placard, a pictogram

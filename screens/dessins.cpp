@@ -231,18 +231,36 @@ bool estDessin(const QString& ressource) { return ressource.startsWith(QLatin1St
 
 std::string placard(std::string_view ecran) { return "dessin:placard/" + std::string(ecran); }
 
-std::string pictogramme(std::string_view image) { return "dessin:pictogramme/" + std::string(image); }
+int largeurPlacard(std::string_view ecran) { return ecran == "g20" || ecran == "g30" || ecran == "gx" ? 2 : 1; }
+
+std::string pictogramme(std::string_view image, std::string_view lettre) {
+    std::string nom = "dessin:pictogramme/" + std::string(image);
+    if (!lettre.empty()) nom += "/" + std::string(lettre);
+    return nom;
+}
 
 QPixmap dessiner(const QString& ressource, QSize taille, qreal ratio) {
     const auto& table = ressource.startsWith(QLatin1String("dessin:placard/")) ? placards() : pictogrammes();
-    const auto it = table.find(ressource.section('/', 1).toStdString());
+    const auto it = table.find(ressource.section('/', 1, 1).toStdString());
     if (it == table.end()) return {};
     QPixmap pm(taille * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    it->second(p, QRectF(QPointF(0, 0), QSizeF(taille)));
+    const QString lettre = ressource.section('/', 2);
+    if (lettre.isEmpty()) {
+        it->second(p, QRectF(QPointF(0, 0), QSizeF(taille)));
+        return pm;
+    }
+    const qreal h = taille.height();
+    it->second(p, QRectF(0, 0, h, h));
+    QFont f("Liberation Sans");
+    f.setBold(true);
+    f.setPixelSize(std::max(6, static_cast<int>(h * 0.42)));
+    p.setFont(f);
+    p.setPen(noir);
+    p.drawText(QRectF(h, 0, taille.width() - h, h), Qt::AlignCenter, lettre);
     return pm;
 }
 

@@ -17,7 +17,12 @@ QPixmap dessiner(const QString& ressource, QSize taille, qreal ratio);
 // The placard of a meaning screen ("g20" … "gx333"), as a picture name.
 std::string placard(std::string_view ecran);
 
-// A packaging pictogram ("flamme", "croix" …), as a picture name.
-std::string pictogramme(std::string_view image);
+// How many labels wide a placard is: two side by side for g20, g30 and gx, one for the others. Its
+// picture is that many times as wide as it is high.
+int largeurPlacard(std::string_view ecran);
+
+// A packaging pictogram ("flamme", "croix" …), as a picture name. With a letter ("F+"), the picture
+// shows the pictogram as a square on its left and the letter in black to its right: twice as wide as high.
+std::string pictogramme(std::string_view image, std::string_view lettre = {});
 
 }  // namespace veskar::dessins

@@ -1,5 +1,6 @@
 #include "ecran.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -75,7 +76,8 @@ QLabel* Ecran::label(std::string_view nom) const { return enfant<QLabel>(this, n
 QPushButton* Ecran::bouton(std::string_view nom) const { return enfant<QPushButton>(this, nom); }
 QComboBox* Ecran::liste(std::string_view nom) const { return enfant<QComboBox>(this, nom); }
 QRadioButton* Ecran::option(std::string_view nom) const { return enfant<QRadioButton>(this, nom); }
-QLineEdit* Ecran::champTexte(std::string_view nom) const { return enfant<QLineEdit>(this, nom); }
+QCheckBox* Ecran::caseACocher(std::string_view nom) const { return enfant<QCheckBox>(this, nom); }
+QLineEdit* Ecran::champ(std::string_view nom) const { return enfant<QLineEdit>(this, nom); }
 QListWidget* Ecran::boiteListe(std::string_view nom) const { return enfant<QListWidget>(this, nom); }
 
 std::string Ecran::choix(std::string_view nom) const { return liste(nom)->currentText().toStdString(); }

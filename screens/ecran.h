@@ -11,6 +11,7 @@
 #include "registre.h"
 #include "navigation.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -61,7 +62,8 @@ public:
     QPushButton* bouton(std::string_view nom) const;
     QComboBox* liste(std::string_view nom) const;
     QRadioButton* option(std::string_view nom) const;
-    QLineEdit* champTexte(std::string_view nom) const;
+    QCheckBox* caseACocher(std::string_view nom) const;
+    QLineEdit* champ(std::string_view nom) const;
     QListWidget* boiteListe(std::string_view nom) const;
 
     // The item picked in a drop-down list, empty when none is.

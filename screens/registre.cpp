@@ -26,6 +26,24 @@ void phraseR45(EtatCommun& e) {
     e.saisie2 = "4";
     e.saisie3 = "5";
 }
+// A series of every theme: its third question on view, the first two answered, one of them wrongly.
+void serieEnCours(EtatCommun& e) {
+    Entrainement& s = e.entrainement;
+    commencer(s, genererSerie({themesTous, 10, 2024}));
+    for (const std::uint8_t decalage : {0, 1}) {
+        repondre(s, static_cast<std::uint8_t>((s.serie.questions[s.question].bonne + decalage) % 4));
+        questionSuivante(s);
+    }
+}
+// The same series answered to its end, every third answer wrong.
+void serieFinie(EtatCommun& e) {
+    Entrainement& s = e.entrainement;
+    commencer(s, genererSerie({themesTous, 10, 2024}));
+    while (s.question < s.serie.questions.size()) {
+        repondre(s, static_cast<std::uint8_t>((s.serie.questions[s.question].bonne + (s.question % 3 == 1)) % 4));
+        questionSuivante(s);
+    }
+}
 }  // namespace exemples
 
 constexpr bool oui = true;

@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <cstdio>
+#include <variant>
 #include <vector>
 
 #include "application.h"
+#include "entrainement.h"
 #include "form/builder.h"
 #include "impression.h"
 #include "navigateur.h"
@@ -30,6 +32,29 @@ public:
 private:
     QString fichier_;
 };
+
+// A revision series of these themes with its first question of this kind on view, the questions before
+// it answered right; then the one on view answered `decalage` places off the right answer (none from 4).
+void question(veskar::EtatCommun& e, veskar::Themes themes, bool (*genre)(const veskar::Question&),
+              std::uint8_t decalage) {
+    veskar::Entrainement& s = e.entrainement;
+    for (std::uint32_t tirage = 0; tirage < veskar::nombreTirages; ++tirage) {
+        veskar::commencer(s, veskar::genererSerie({themes, 40, tirage}));
+        for (const veskar::Question& q : s.serie.questions) {
+            if (genre(q)) {
+                if (decalage < 4) veskar::repondre(s, static_cast<std::uint8_t>((q.bonne + decalage) % 4));
+                return;
+            }
+            veskar::repondre(s, q.bonne);
+            veskar::questionSuivante(s);
+        }
+    }
+}
+
+template <class S>
+bool dessine(const veskar::Signe& s) {
+    return std::holds_alternative<S>(s);
+}
 
 }  // namespace
 
@@ -62,6 +87,53 @@ int main(int argc, char* argv[]) {
         {Id::decode, "-X423", [](EtatCommun&) {}, "X423"},
         {Id::decode, "-999", [](EtatCommun&) {}, "999"},
         {Id::decode, "-13", [](EtatCommun&) {}, "13"},
+        {Id::serie2, "-repondue",
+         [](EtatCommun& e) {
+             veskar::entree(Id::serie2).exemple(e);
+             const auto& q = e.entrainement.serie.questions[e.entrainement.question];
+             veskar::repondre(e.entrainement, static_cast<std::uint8_t>((q.bonne + 2) % 4));
+         }},
+        {Id::serie2, "-panneaux",
+         [](EtatCommun& e) {
+             question(e, veskar::bitTheme(veskar::Theme::Panneaux),
+                      [](const veskar::Question& q) { return dessine<veskar::SignePanneau>(q.reponses[0].signe); }, 1);
+         }},
+        {Id::serie2, "-pictogramme",
+         [](EtatCommun& e) {
+             question(e, veskar::bitTheme(veskar::Theme::Pictogrammes),
+                      [](const veskar::Question& q) {
+                          const auto* p = std::get_if<veskar::SignePictogramme>(&q.signe);
+                          return p && p->lettre;
+                      },
+                      4);
+         }},
+        {Id::serie2, "-pictogrammes",
+         [](EtatCommun& e) {
+             question(e, veskar::bitTheme(veskar::Theme::Pictogrammes),
+                      [](const veskar::Question& q) {
+                          const auto* p = std::get_if<veskar::SignePictogramme>(&q.reponses[0].signe);
+                          return p && p->lettre;
+                      },
+                      0);
+         }},
+        {Id::serie2, "-plaques",
+         [](EtatCommun& e) {
+             question(e, veskar::bitTheme(veskar::Theme::SignificationVersNumero),
+                      [](const veskar::Question&) { return true; }, 3);
+         }},
+        {Id::serie2, "-onu",
+         [](EtatCommun& e) {
+             question(e, veskar::bitTheme(veskar::Theme::OnuVersNumero),
+                      [](const veskar::Question& q) { return q.enonce.size() > 800; }, 1);
+         }},
+        {Id::serie3, "-sans-erreur",
+         [](EtatCommun& e) {
+             veskar::commencer(e.entrainement, veskar::genererSerie({veskar::themesTous, 10, 1}));
+             while (const veskar::Question* q = veskar::vueQuestion(e.entrainement).question) {
+                 veskar::repondre(e.entrainement, q->bonne);
+                 veskar::questionSuivante(e.entrainement);
+             }
+         }},
     };
     vues.insert(vues.end(), std::begin(variantes), std::end(variantes));
     Silencieuses boites;

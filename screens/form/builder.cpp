@@ -8,9 +8,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QCheckBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -113,24 +114,36 @@ QWidget* creerBoiteImage(QWidget& parent, const Controle& c, Atelier& atelier) {
     return cadre;
 }
 
-QWidget* creerChampTexte(QWidget& parent, const Controle& c) {
-    auto* t = new QLineEdit(&parent);
-    colorer(*t, QPalette::Text, c.encre);
-    colorer(*t, QPalette::Base, c.fond);
-    return t;
+QWidget* creerCaseACocher(QWidget& parent, const Controle& c) {
+    auto* k = new QCheckBox(qs(c.texte), &parent);
+    colorer(*k, QPalette::WindowText, c.encre);
+    if (c.fond) {
+        k->setAutoFillBackground(true);
+        colorer(*k, QPalette::Window, c.fond);
+    }
+    return k;
 }
 
-// Items wrap at the list's width, with no horizontal scrolling, a little apart: each line reads whole.
+QWidget* creerChamp(QWidget& parent, const Controle& c) {
+    auto* l = new Champ(&parent);
+    colorer(*l, QPalette::Base, c.fond);
+    colorer(*l, QPalette::Text, c.encre);
+    return l;
+}
+
+// Lines of any length, wrapped at the list's width, each an item a screen reader reads out.
 QWidget* creerBoiteListe(QWidget& parent, const Controle& c) {
     auto* l = new QListWidget(&parent);
     l->setWordWrap(true);
-    l->setSpacing(1);
     l->setTextElideMode(Qt::ElideNone);
     l->setResizeMode(QListView::Adjust);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    colorer(*l, QPalette::Text, c.encre);
+    l->setAlternatingRowColors(true);
+    l->setSpacing(2);
+    for (const auto& e : c.elements) l->addItem(qs(e));
     colorer(*l, QPalette::Base, c.fond);
+    colorer(*l, QPalette::Text, c.encre);
     return l;
 }
 
@@ -239,7 +252,8 @@ void construire(QWidget& fenetre, const Form& d, Atelier& atelier) {
         case Genre::Trait: w = new Trait(&fenetre, c); break;
         case Genre::Image: w = creerImage(fenetre, c, atelier); break;
         case Genre::BoiteImage: w = creerBoiteImage(fenetre, c, atelier); break;
-        case Genre::ChampTexte: w = creerChampTexte(fenetre, c); break;
+        case Genre::CaseACocher: w = creerCaseACocher(fenetre, c); break;
+        case Genre::Champ: w = creerChamp(fenetre, c); break;
         case Genre::BoiteListe: w = creerBoiteListe(fenetre, c); break;
         }
         w->setObjectName(qs(c.nom));
@@ -314,6 +328,11 @@ void BoutonImage::paintEvent(QPaintEvent*) {
 void Image::paintEvent(QPaintEvent*) {
     QPainter p(this);
     dessinerEnBandes(p, contentsRect().topLeft(), pixmap());
+}
+
+void Champ::keyPressEvent(QKeyEvent* e) {
+    QLineEdit::keyPressEvent(e);
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) e->accept();
 }
 
 Liste::Liste(Atelier& atelier, QWidget* parent) : QComboBox(parent), atelier_(atelier) {}

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -114,6 +115,15 @@ protected:
     void paintEvent(QPaintEvent*) override;
 private:
     Atelier& atelier_;
+};
+
+// A one-line text field. Enter belongs to it (its returnPressed) and does not also press the
+// screen's default button.
+class Champ : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A rectangle of the design: border of a given width inside its box, optional solid fill.

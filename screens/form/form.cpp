@@ -77,14 +77,20 @@ Controle boutonImage(std::string nom, std::string ressource, Rect place, Taille 
     return c;
 }
 
-Controle champTexte(std::string nom, Rect place, Police police) {
-    Controle c = label(std::move(nom), {}, place, std::move(police));
-    c.genre = Genre::ChampTexte;
+Controle caseACocher(std::string nom, std::string texte, Rect place, Police police) {
+    Controle c = label(std::move(nom), std::move(texte), place, std::move(police));
+    c.genre = Genre::CaseACocher;
     return c;
 }
 
-Controle boiteListe(std::string nom, Rect place, Police police) {
+Controle champ(std::string nom, Rect place, Police police) {
     Controle c = label(std::move(nom), {}, place, std::move(police));
+    c.genre = Genre::Champ;
+    return c;
+}
+
+Controle boiteListe(std::string nom, std::vector<std::string> elements, Rect place, Police police) {
+    Controle c = liste(std::move(nom), std::move(elements), place, std::move(police));
     c.genre = Genre::BoiteListe;
     return c;
 }

@@ -33,7 +33,8 @@ Police arial(double points, bool gras = false, bool italique = false);
 Police times(double points);
 Police sansSerif(double points, bool gras = false);
 
-enum class Genre { Label, Bouton, BoutonImage, Liste, Option, Rectangle, Trait, Image, BoiteImage, ChampTexte, BoiteListe };
+enum class Genre { Label, Bouton, BoutonImage, Liste, Option, Rectangle, Trait, Image, BoiteImage, CaseACocher, Champ,
+                   BoiteListe };
 enum class Alignement { Gauche, Centre, Droite };
 
 struct Controle {
@@ -80,10 +81,11 @@ Controle trait(std::string nom, int x1, int y1, int x2, int y2, Couleur couleur,
 Controle image(std::string nom, std::string ressource, Rect place);
 Controle boiteImage(std::string nom, std::string ressource, Rect place, Taille naturelle);
 Controle boutonImage(std::string nom, std::string ressource, Rect place, Taille naturelle);
-// A one-line text field the user types into, empty at first.
-Controle champTexte(std::string nom, Rect place, Police police);
-// A list of lines, each an item a screen reader reads; the lines wrap at the list's width.
-Controle boiteListe(std::string nom, Rect place, Police police);
+// Kinds the design has no use for, for the screens it does not have. Name a field and a list box
+// with decrit(): they have no caption to be read by.
+Controle caseACocher(std::string nom, std::string texte, Rect place, Police police);
+Controle champ(std::string nom, Rect place, Police police);  // one line of typed text
+Controle boiteListe(std::string nom, std::vector<std::string> elements, Rect place, Police police);  // lines to read
 
 enum class Bordure { FixeSimple, FixeDialogue, Redimensionnable };
 

@@ -31,7 +31,7 @@ const Form& description() {
                       {240, 120, 10440, 492}, arial(13.5))
                     .encreDe(bleu)
                     .sansFond(),
-                champTexte("Text1", {240, 720, 2052, 612}, arial(18, true)),
+                champ("Text1", {240, 720, 2052, 612}, arial(18, true)),
                 // The plate as the meaning screen draws it.
                 rectangle("Shape1", {240, 1560, 2052, 852}, 0x00000000, 3, orange),
                 rectangle("Shape2", {240, 2400, 2052, 972}, 0x00000000, 3, orange),
@@ -39,7 +39,7 @@ const Form& description() {
                 label("Label3", "Lecture chiffre par chiffre :", {2760, 720, 7920, 372}, arial(12, true))
                     .encreDe(marine)
                     .sansFond(),
-                boiteListe("List1", {2760, 1080, 7920, 4092}, arial(12)).decrit("Lecture chiffre par chiffre :"),
+                boiteListe("List1", {}, {2760, 1080, 7920, 4092}, arial(12)).decrit("Lecture chiffre par chiffre :"),
                 label("Label6", "", {2760, 1080, 7920, 1212}, arial(13.5, true)).encreDe(rouge).sansFond(),
                 label("Label4", "Signification officielle :", {2760, 5280, 7920, 372}, arial(12, true))
                     .encreDe(marine)
@@ -58,14 +58,14 @@ const Form& description() {
 class Decode : public Ecran {
 public:
     explicit Decode(Contexte& c) : Ecran(Id::decode, description(), c) {
-        QLineEdit* champ = champTexte("Text1");
+        QLineEdit* saisie = champ("Text1");
         // A screen reader names the field by the caption above it.
-        label("Label1")->setBuddy(champ);
+        label("Label1")->setBuddy(saisie);
         // The meaning is reached with Tab like the rest of the result, and read out there.
         label("Label5")->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label("Label5")->setFocusPolicy(Qt::StrongFocus);
-        connect(champ, &QLineEdit::textChanged, this, [this](const QString& t) { lire(t); });
-        connect(champ, &QLineEdit::returnPressed, this, [this] { conduite(); });
+        connect(saisie, &QLineEdit::textChanged, this, [this](const QString& t) { lire(t); });
+        connect(saisie, &QLineEdit::returnPressed, this, [this] { conduite(); });
         surClic("Command1", [this] { conduite(); });
         surClicOuvre("Command2", Id::Choix);
         surClicOuvre("Command3", Id::fin);

@@ -36,6 +36,7 @@ const Form& description() {
             label("Label4", "Apprendre et rechercher", {7200, 1920, 4140, 372}, arial(12, true))
                 .encreDe(0x00FF0000).sansFond(),
             bouton("Command9", "Comprendre un code danger", {7200, 3120, 4140, 732}, arial(13.5)).fondDe(0x00FFC080),
+            bouton("Command10", "S'entraîner", {7200, 3960, 4140, 732}, arial(13.5)).fondDe(0x00FFC080),
         },
     };
     return f;
@@ -52,6 +53,7 @@ public:
         surClicOuvre("Command5", Id::f2);
         surClicOuvre("Command4", Id::fin);
         surClicOuvre("Command9", Id::decode);
+        surClicOuvre("Command10", Id::serie1);
     }
     void ouverture() override { etat().origine = 0; }
 };

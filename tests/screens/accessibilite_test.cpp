@@ -1,6 +1,7 @@
 // What a screen reader finds on every screen through Qt's accessibility layer.
 #include <QAccessible>
 #include <QDialogButtonBox>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +41,14 @@ TEST_P(Accessibilite, EveryControlAndPictureHasAName) {
         EXPECT_FALSE(i->text(QAccessible::Name).trimmed().isEmpty())
             << nomEcran(id) << '.' << w->objectName().toStdString() << " has no name";
         EXPECT_EQ(i->parent()->object(), &e) << w->objectName().toStdString();
+        // A list box's lines are read out one by one.
+        if (qobject_cast<QAbstractItemView*>(w)) {
+            for (int k = 0; k < i->childCount(); ++k) {
+                if (i->child(k)->role() == QAccessible::ListItem) {
+                    EXPECT_FALSE(i->child(k)->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString() << k;
+                }
+            }
+        }
     }
 }
 

@@ -34,7 +34,7 @@ protected:
     bool conduiteOfferte() const { return ecran().bouton("Command1")->isVisible(); }
 
     void entree() {
-        QTest::keyClick(ecran().champTexte("Text1"), Qt::Key_Return);
+        QTest::keyClick(ecran().champ("Text1"), Qt::Key_Return);
         vider();
     }
 };
@@ -142,7 +142,7 @@ TEST_F(Decode, RefusedInputIsExplainedInTheScreenWithNoResult) {
     for (const auto& [saisie, refus] : cas) {
         SCOPED_TRACE(saisie);
         saisir("Text1", QString::fromUtf8(saisie));
-        EXPECT_EQ(ecran().champTexte("Text1")->text(), QString::fromUtf8(saisie));
+        EXPECT_EQ(ecran().champ("Text1")->text(), QString::fromUtf8(saisie));
         EXPECT_EQ(visible("Label6"), refus);
         EXPECT_EQ(texte("Label2"), "");
         EXPECT_TRUE(lignes().isEmpty());
@@ -174,13 +174,13 @@ TEST_F(Decode, TheReadingFollowsEachKeyTyped) {
     };
     for (const Etape& e : etapes) {
         SCOPED_TRACE(e.touche);
-        taper(ecran().champTexte("Text1"), e.touche);
+        taper(ecran().champ("Text1"), e.touche);
         EXPECT_EQ(texte("Label2"), e.plaque);
         EXPECT_EQ(lignes().size(), e.lignes);
         EXPECT_EQ(!visible("Label6").isEmpty(), e.refus);
         EXPECT_EQ(conduiteOfferte(), e.conduite);
     }
-    QTest::keyClick(ecran().champTexte("Text1"), Qt::Key_Backspace);
+    QTest::keyClick(ecran().champ("Text1"), Qt::Key_Backspace);
     EXPECT_TRUE(conduiteOfferte());
 }
 
@@ -188,7 +188,7 @@ TEST_F(Decode, WorksFromTheKeyboardAlone) {
     depuisLeMenu();
     ecran().activateWindow();
     QApplication::setActiveWindow(&ecran());
-    EXPECT_EQ(ecran().focusWidget(), ecran().champTexte("Text1"));
+    EXPECT_EQ(ecran().focusWidget(), ecran().champ("Text1"));
     taper(ecran().focusWidget(), "x33");
     QStringList ordre;
     for (QWidget* w = ecran().focusWidget(); w && ordre.size() < 6; w = w->nextInFocusChain())
@@ -215,7 +215,7 @@ TEST_F(Decode, RetourAndQuitterLeaveTheScreen) {
     cliquer("Command2");
     EXPECT_EQ(nomCourant(), "Choix");
     cliquer("Command9");
-    EXPECT_EQ(ecran().champTexte("Text1")->text(), "");
+    EXPECT_EQ(ecran().champ("Text1")->text(), "");
     cliquer("Command3");
     EXPECT_EQ(nomCourant(), "fin");
 }
@@ -224,7 +224,7 @@ TEST_F(Decode, AScreenReaderReadsTheFieldTheLinesAndTheMeaning) {
     depuisLeMenu();
     saisir("Text1", "X423");
     const auto nom = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
-    EXPECT_EQ(nom(ecran().champTexte("Text1")), texte("Label1"));
+    EXPECT_EQ(nom(ecran().champ("Text1")), texte("Label1"));
     QListWidget* liste = ecran().boiteListe("List1");
     EXPECT_EQ(nom(liste), texte("Label3"));
     QAccessibleInterface* l = QAccessible::queryAccessibleInterface(liste);
@@ -264,7 +264,7 @@ TEST_F(Decode, EveryReadingShowsWholeWithoutScrolling) {
         for (int n = 20; n < 1000; ++n) {
             if (n >= 100 && n < 200) continue;
             const QString plaque = x + QString::number(n);
-            ecran().champTexte("Text1")->setText(plaque);
+            ecran().champ("Text1")->setText(plaque);
             if (!liste->isVisible()) continue;
             ++lues;
             liste->doItemsLayout();

@@ -2,6 +2,8 @@
 // then the navigation rules and the shared state's invariants are checked against an oracle kept
 // apart from the screens. Seeded; VESKAR_MARCHE_GRAINE replays a walk, VESKAR_MARCHE_PAS sets its length.
 #include <QApplication>
+#include <QCheckBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <sstream>
 
 #include "boites.h"
+#include "entrainement.h"
 #include "onu.h"
 #include "ostrel.h"
 #include "significations.h"
@@ -99,14 +102,16 @@ struct Execution {
     Navigateur nav{etat, boites, impression, atelier, [this] { fin = true; }};
 };
 
-enum class Geste { Clic, DoubleClic, Choix, Fermeture, Frappe, Entree };
+enum class Geste { Clic, DoubleClic, Choix, Fermeture, Saisie, Touche };
 
 struct Action {
     Geste geste;
     QPointer<QWidget> cible;
     std::string nom;   // the control's name, or the screen's for its close box
-    int element = -1;  // the list item picked, or the row of frappes() typed
+    int element = -1;  // the list item picked
     QPoint point{};    // where the printed page is clicked
+    QString texte{};   // what is typed into a field
+    int touche = 0;    // the key pressed, where the keyboard sends it
 };
 
 // What the navigation rules say an action leads to.
@@ -118,7 +123,13 @@ struct Attente {
     std::vector<std::string> boites;  // titles of the boxes shown on the way
     bool pageOuverte;                 // the printed page stands over the sheet
     std::string plaque{};             // when set, the number of the shared state, as on the plate
+    std::optional<std::vector<std::uint8_t>> choix{};  // the revision answers given, when the action sets them
 };
+
+// Typed into a field: what a user means to type, and what a user may type or paste by mistake.
+const QString saisiesHostiles[] = {"",           " ",          "1234 5678", "0000 0000", "12345678901",
+                                   "abcd efgh", "-1",         "٠١٢٣٤٥٦٧", "０３８１２７６４", "9999 9999",
+                                   "🚒 0381",    QString(300, '7'), "0381-2764", "0x1F"};
 
 class Marche : public ::testing::Test {
 protected:
@@ -165,27 +176,42 @@ protected:
             } else if (qobject_cast<QRadioButton*>(w)) {
                 a.push_back({Geste::Clic, w, nom});
                 a.push_back({Geste::DoubleClic, w, nom});
-            } else if (qobject_cast<QLineEdit*>(w)) {
+            } else if (qobject_cast<QLineEdit*>(w) && e->id() == Id::decode) {
+                // Numbers as a user types them, listed or not, refused, and hostile text; then Enter.
                 for (int i = 0; i < 2; ++i)
-                    a.push_back({Geste::Frappe, w, nom, tirer(static_cast<int>(frappes().size()))});
-                a.push_back({Geste::Entree, w, nom});
-            } else if (qobject_cast<QPushButton*>(w)) {
+                    a.push_back({Geste::Saisie, w, nom, -1, {},
+                                 frappes()[static_cast<std::size_t>(tirer(static_cast<int>(frappes().size())))].texte});
+                a.push_back({Geste::Touche, w, nom, -1, {}, {}, Qt::Key_Return});
+            } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)) {
                 a.push_back({Geste::Clic, w, nom});
+            } else if (qobject_cast<QLineEdit*>(w)) {
+                // The number of the series under way, or of one played before, now and then.
+                const std::string& numero = run_->etat.entrainement.serie.numero;
+                a.push_back({Geste::Saisie, w, nom, -1, {}, numero.empty() ? QString("0381 2764") : QString::fromStdString(numero)});
+                a.push_back({Geste::Saisie, w, nom, -1, {}, saisiesHostiles[tirer(std::size(saisiesHostiles))]});
             } else if (e->id() == Id::g1 && nom.rfind("Image", 0) == 0) {
                 a.push_back({Geste::Clic, w, nom});
             }
         }
+        if (e->id() == Id::serie2)
+            for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D,
+                          Qt::Key_Return, Qt::Key_Tab})
+                a.push_back({Geste::Touche, e, "touche", -1, {}, {}, k});
         return a;
     }
 
     // The way out ("Quitter", "Quittez") is drawn a quarter as often as the rest, so that runs
-    // go deep enough to reach every screen.
+    // go deep enough to reach every screen; in a revision series, leaving it too, and going on to the
+    // next question four times as often, so that series reach their end; a key as often as a way out, since
+    // the question screen offers ten.
     Action choisirAction(const std::vector<Action>& actions) {
         std::vector<int> poids;
         for (const Action& a : actions) {
             const auto* b = qobject_cast<QPushButton*>(a.cible.data());
-            const bool sortie = b && (b->text() == "Quitter" || b->text() == "Quittez");
-            poids.push_back(sortie ? 1 : 4);
+            const bool serie = courant() && courant()->id() == Id::serie2;
+            const bool sortie = b && (b->text() == "Quitter" || b->text() == "Quittez" || (serie && b->text() == "Retour"));
+            const bool suite = b && (b->text() == "Question suivante" || b->text() == "Commencer");
+            poids.push_back(sortie || a.geste == Geste::Touche ? 1 : suite ? 16 : 4);
         }
         std::discrete_distribution<std::size_t> loi(poids.begin(), poids.end());
         return actions[loi(hasard_)];
@@ -201,17 +227,19 @@ protected:
         const EtatCommun& etat = run_->etat;
         if (page()) return {"CAT1", false};
         if (a.geste == Geste::Fermeture) return {fini};
-        if (a.geste == Geste::Choix || a.geste == Geste::Frappe) return {ecran, false};
-        if (ecran == "decode" && (a.geste == Geste::Entree || a.nom == "Command1")) {
+        if (a.geste == Geste::Choix || a.geste == Geste::Saisie) return {ecran, false};
+        if (ecran == "decode" && ((a.geste == Geste::Touche && a.touche == Qt::Key_Return) || a.nom == "Command1")) {
             // The sheet of a listed number, as if entered on the entry screen; nothing otherwise.
-            const Frappe* f = frappeDe(e.champTexte("Text1")->text());
+            const Frappe* f = frappeDe(e.champ("Text1")->text());
             if (!f || f->plaque.empty()) return {ecran, false};
             Attente sheet{"CAT1"};
             sheet.plaque = f->plaque;
             return sheet;
         }
+        if (a.geste == Geste::Touche) return toucheDeSerie(a, e);
         const auto* bouton = qobject_cast<QPushButton*>(a.cible.data());
         const std::string legende = bouton ? bouton->text().toStdString() : "";
+        if (qobject_cast<QCheckBox*>(a.cible.data())) return {ecran, false};
         if (qobject_cast<QRadioButton*>(a.cible.data())) {
             if (a.geste == Geste::DoubleClic && ecranDeLettre(ecran)) return {resultatDeLettre(ecran)};
             return {ecran, false};
@@ -229,9 +257,15 @@ protected:
             {"Choix.Command5", "f2"},  {"f6.Command4", "CAT1"},  {"CAT1.Command2", "f6"}, {"onu2.Command3", "f6"},
             {"g1.Command1", "f5"},     {"g1.retour", "Choix"},   {"RS2.Command1", "RS1"},
             {"E1.Command9", "Choix"},  {"Choix.Command9", "decode"}, {"decode.Command2", "Choix"},
+            {"Choix.Command10", "serie1"}, {"serie1.Command1", "serie2"},
+            {"serie1.Command3", "Choix"}, {"serie2.Command5", "serie1"}, {"serie3.Command1", "serie2"},
+            {"serie3.Command2", "serie1"}, {"serie3.Command3", "Choix"},
         };
         if (auto it = fixes.find(cle); it != fixes.end()) return {it->second};
         if (cle == "f6.Command3") return {etat.origine == 1 ? "f5" : "onu2"};
+        if (cle == "serie1.Command2")
+            return lireNumeroSerie(e.champ("Text1")->text().toStdString()) ? Attente{"serie2"} : Attente{"serie1", false};
+        if (ecran == "serie2") return boutonDeSerie(a.nom);
         if (cle == "CAT1.Command3") return {"CAT1", false, {}, true};
         if (ecran == "g1") {
             static const char* placards[] = {"g20", "g30", "g40", "g50", "g60", "g66", "g80",
@@ -266,6 +300,40 @@ protected:
         return {ecran, false};
     }
 
+    // A revision question: an answer is recorded once, on the question on view; once it is answered,
+    // "Question suivante" goes to the next question, or to the end after the last.
+    Attente boutonDeSerie(const std::string& nom) {
+        const Entrainement& s = run_->etat.entrainement;
+        const bool repondue = s.choix.size() > s.question;
+        if (nom.size() == 8 && nom.rfind("Command", 0) == 0 && nom[7] >= '1' && nom[7] <= '4') {
+            Attente a{"serie2", false};
+            a.choix = s.choix;
+            if (!repondue) a.choix->push_back(static_cast<std::uint8_t>(nom[7] - '1'));
+            return a;
+        }
+        if (nom == "Command7") {
+            if (!repondue) return {"serie2", false};
+            return {s.question + 1 < s.serie.questions.size() ? "serie2" : "serie3"};
+        }
+        ADD_FAILURE() << trace() << ": no rule for serie2." << nom;
+        return {"serie2", false};
+    }
+
+    // Keys on a question: 1 to 4 and A to D answer; Enter presses the button with the focus, or else
+    // "Question suivante"; Tab moves the focus.
+    Attente toucheDeSerie(const Action& a, const Ecran& e) {
+        if (a.touche == Qt::Key_Tab) return {"serie2", false};
+        if (a.touche != Qt::Key_Return) {
+            const int i = a.touche >= Qt::Key_A ? a.touche - Qt::Key_A : a.touche - Qt::Key_1;
+            return boutonDeSerie("Command" + std::to_string(i + 1));
+        }
+        const auto* focus = qobject_cast<QPushButton*>(e.focusWidget());
+        const std::string nom = focus ? focus->objectName().toStdString() : "Command7";
+        if (nom == "Command5") return {"serie1"};
+        if (nom == "Command6") return {"fin"};
+        return boutonDeSerie(nom);
+    }
+
     static std::string resultatDeLettre(const std::string& lettre) {
         return lettre == "Einfl1" ? "Einfl2" : lettre == "Enoci1" ? "Enoci2" : "Etoxi2";
     }
@@ -292,13 +360,22 @@ protected:
             case Geste::Fermeture:
                 a.cible->close();
                 break;
-            case Geste::Frappe:
-                qobject_cast<QLineEdit*>(a.cible.data())->clear();
-                taper(a.cible, frappes()[static_cast<std::size_t>(a.element)].texte);
+            case Geste::Saisie: {
+                auto* champ = qobject_cast<QLineEdit*>(a.cible.data());
+                champ->setFocus();
+                champ->selectAll();
+                // Typed when the keyboard has the keys; pasted otherwise.
+                if (std::all_of(a.texte.begin(), a.texte.end(), [](QChar c) { return c.unicode() < 128; }))
+                    QTest::keyClicks(champ, a.texte);
+                else
+                    champ->insert(a.texte);
                 break;
-            case Geste::Entree:
-                QTest::keyClick(a.cible, Qt::Key_Return);
+            }
+            case Geste::Touche: {
+                QWidget* focus = a.cible->focusWidget();
+                QTest::keyClick(focus ? focus : a.cible.data(), static_cast<Qt::Key>(a.touche));
                 break;
+            }
         }
     }
 
@@ -353,9 +430,23 @@ protected:
         }
         // The reading screen offers the sheet exactly for a listed number.
         if (courant()->id() == Id::decode && !page()) {
-            if (const Frappe* f = frappeDe(courant()->champTexte("Text1")->text())) {
+            if (const Frappe* f = frappeDe(courant()->champ("Text1")->text())) {
                 EXPECT_EQ(courant()->bouton("Command1")->isVisible(), !f->plaque.empty()) << trace();
             }
+        }
+        // A question on view, answered or not, every earlier one answered; at the end, every one answered.
+        const Entrainement& s = etat.entrainement;
+        if (courant()->id() == Id::serie2) {
+            EXPECT_LT(s.question, s.serie.questions.size()) << trace();
+            EXPECT_TRUE(s.choix.size() == s.question || s.choix.size() == s.question + 1) << trace();
+            EXPECT_EQ(s.serie.questions, s.serie.revision ? s.serie.questions : genererSerie(s.serie.parametres).questions)
+                << trace() << ": a series is the one of its number";
+        }
+        if (courant()->id() == Id::serie3) {
+            EXPECT_EQ(s.choix.size(), s.serie.questions.size()) << trace();
+        }
+        if (a.choix) {
+            EXPECT_EQ(s.choix, *a.choix) << trace();
         }
 
         qsizetype attendus = base_;
@@ -409,11 +500,9 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
         derniere_ = nomDe(&e) + (a.geste == Geste::Fermeture   ? " close box"
                                  : a.geste == Geste::Choix     ? "." + a.nom + " pick " + std::to_string(a.element)
                                  : a.geste == Geste::DoubleClic ? "." + a.nom + " double-click"
-                                 : a.geste == Geste::Frappe
-                                     ? "." + a.nom + " typed \"" +
-                                           frappes()[static_cast<std::size_t>(a.element)].texte.toStdString() + "\""
-                                 : a.geste == Geste::Entree ? "." + a.nom + " Enter"
-                                                            : "." + a.nom + " click");
+                                 : a.geste == Geste::Saisie ? "." + a.nom + " typed \"" + a.texte.toStdString() + '"'
+                                 : a.geste == Geste::Touche ? " key " + QKeySequence(a.touche).toString().toStdString()
+                                                                : "." + a.nom + " click");
         if (nomDe(&e) == "CAT1" && a.nom == "Command3") {
             // Printing: a stopped printer most of the time, a working one now and then.
             run_->impression.installees = {{"defaut", 1}};

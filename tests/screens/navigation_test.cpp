@@ -111,6 +111,17 @@ std::vector<Ligne> lignes() {
     };
     l.insert(l.end(), {{Id::Choix, "Command9", {}, {}, "decode"}, {Id::decode, "Command1", {}, code("33"), "CAT1"},
                        {Id::decode, "Command2", {}, {}, "Choix"},  {Id::decode, "Command3", {}, {}, "fin"}});
+    auto exemple = [](Id id) { return [id](EtatCommun& e) { entree(id).exemple(e); }; };
+    l.insert(l.end(), {{Id::Choix, "Command10", {}, {}, "serie1"},
+                       {Id::serie1, "Command1", {}, {}, "serie2"},
+                       {Id::serie1, "Command3", {}, {}, "Choix"},
+                       {Id::serie1, "Command4", {}, {}, "fin"},
+                       {Id::serie2, "Command5", exemple(Id::serie2), {}, "serie1"},
+                       {Id::serie2, "Command6", exemple(Id::serie2), {}, "fin"},
+                       {Id::serie3, "Command1", exemple(Id::serie3), {}, "serie2"},
+                       {Id::serie3, "Command2", exemple(Id::serie3), {}, "serie1"},
+                       {Id::serie3, "Command3", exemple(Id::serie3), {}, "Choix"},
+                       {Id::serie3, "Command4", exemple(Id::serie3), {}, "fin"}});
     for (Id id : {Id::Einfl2, Id::Enoci2, Id::Etoxi2, Id::Ecomb, Id::Eexplo, Id::Ecorro, Id::Ebact, Id::Epoiso}) {
         auto choix1 = [](EtatCommun& e) { e.choixLettre = 1; };
         l.push_back({id, "Command1", choix1, {}, "E1"});

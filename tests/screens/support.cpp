@@ -100,7 +100,7 @@ void Appli::choisir(const char* liste, const QString& texte) {
 void Appli::cocher(const char* option) { QTest::mouseClick(ecran().option(option), Qt::LeftButton); }
 
 void Appli::saisir(const char* champ, const QString& texte) {
-    QLineEdit* c = ecran().champTexte(champ);
+    QLineEdit* c = ecran().champ(champ);
     c->clear();
     taper(c, texte);
 }

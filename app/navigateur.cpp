@@ -1,7 +1,6 @@
 #include "navigateur.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -49,7 +48,6 @@ constexpr std::size_t nombreEcrans = static_cast<std::size_t>(Id::RS2) + 1;
 // The screens whose fonts and pictures are ready: prepared, or opened by the user.
 std::array<bool, nombreEcrans> prets{};
 std::size_t suivant = 0;  // the next screen to prepare in the background
-bool enFond = false;      // whether the background preparation has started
 
 // Builds the screen out of sight and writes its texts, so that its pictures and fonts are ready
 // when it opens: the first opening of a screen would otherwise take several milliseconds more.
@@ -79,12 +77,13 @@ void preparerEcran(Id id) {
     prets[static_cast<std::size_t>(id)] = true;
 }
 
-void preparerLaSuite() {
+// `fond` belongs to the navigator that started the preparation: the preparation stops with it.
+void preparerLaSuite(QObject* fond) {
     while (suivant < nombreEcrans && prets[suivant]) ++suivant;
     if (suivant == nombreEcrans) return;
     preparerEcran(static_cast<Id>(suivant));
     // One screen per pass of the event loop: a click waits for one at most.
-    QTimer::singleShot(0, QCoreApplication::instance(), preparerLaSuite);
+    QTimer::singleShot(0, fond, [fond] { preparerLaSuite(fond); });
 }
 
 Ecran* creer(Id id, Contexte& contexte, QWidget* parent = nullptr) {
@@ -94,7 +93,7 @@ Ecran* creer(Id id, Contexte& contexte, QWidget* parent = nullptr) {
 
 }  // namespace
 
-bool ecransPrets() { return enFond && suivant == nombreEcrans; }
+bool ecransPrets() { return suivant == nombreEcrans; }
 
 void Navigateur::fermerCourant() {
     fermer(laisse_);
@@ -115,9 +114,9 @@ void Navigateur::ouvrir(Id cible) {
 }
 
 void Navigateur::preparerEnFond() {
-    if (std::exchange(enFond, true)) return;
+    if (std::exchange(enFond_, true)) return;
     // Once the first screen has been on view for a moment, the others are prepared one by one.
-    QTimer::singleShot(250, QCoreApplication::instance(), preparerLaSuite);
+    QTimer::singleShot(250, &fond_, [this] { preparerLaSuite(&fond_); });
 }
 
 void Navigateur::ouvrirEnLaissant(Id cible) {

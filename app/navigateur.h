@@ -44,6 +44,10 @@ private:
     QPointer<Ecran> laisse_;
     std::function<void()> apres_;
     bool termine_ = false;
+    // The background preparation runs only while this navigator lives, so that none started by
+    // an earlier navigator draws in the middle of a later one's work.
+    QObject fond_;
+    bool enFond_ = false;
 };
 
 }  // namespace veskar

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "application.h"
-#include "impression_qt.h"
+#include "impression_systeme.h"
 #include "navigateur.h"
 
 int main(int argc, char* argv[]) {
@@ -9,8 +9,8 @@ int main(int argc, char* argv[]) {
     veskar::preparerApplication(app);
     veskar::EtatCommun etat;
     veskar::BoitesQt boites;
-    veskar::ImpressionQt impression;
-    veskar::Navigateur navigateur(etat, boites, impression, [] { QCoreApplication::exit(0); });
+    const auto impression = veskar::impressionDuSysteme();
+    veskar::Navigateur navigateur(etat, boites, *impression, [] { QCoreApplication::exit(0); });
     navigateur.ouvrir(veskar::Id::f1);
     return app.exec();
 }

@@ -37,10 +37,10 @@ bool ImpressionEnregistree::choisir(const std::string& imprimante) {
     return true;
 }
 
-bool ImpressionEnregistree::imprimer(const QImage& page) {
-    if (imprimanteEnPanne) return false;
+ResultatImpression ImpressionEnregistree::imprimer(const QImage& page) {
+    if (imprimanteEnPanne) return ResultatImpression::Echec;
     pages.emplace_back(courante, page);
-    return true;
+    return imprimanteEnPause ? ResultatImpression::EnAttente : ResultatImpression::Imprimee;
 }
 
 Appli::Appli() = default;

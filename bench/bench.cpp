@@ -23,6 +23,7 @@
 #include "application.h"
 #include "fiches.h"
 #include "impression_qt.h"
+#include "impression_systeme.h"
 #include "navigateur.h"
 #include "onu.h"
 #include "significations.h"
@@ -226,8 +227,8 @@ int enfant(const std::string& mode, long long depart) {
     app.installEventFilter(&guet);
     veskar::EtatCommun etat;
     Silencieuses boites;
-    veskar::ImpressionQt impression;
-    veskar::Navigateur nav(etat, boites, impression, [] { QCoreApplication::exit(0); });
+    const auto impression = veskar::impressionDuSysteme();
+    veskar::Navigateur nav(etat, boites, *impression, [] { QCoreApplication::exit(0); });
     QLabel nu("Veskar");
     if (mode == "veskar") {
         veskar::preparerApplication(app);
@@ -437,7 +438,9 @@ public:
     std::optional<std::vector<std::string>> imprimantes() override { return std::vector<std::string>{"muette"}; }
     std::optional<int> reglage(const std::string&) override { return 1; }
     bool choisir(const std::string&) override { return true; }
-    bool imprimer(const QImage& page) override { return !page.isNull(); }
+    veskar::ResultatImpression imprimer(const QImage& page) override {
+        return page.isNull() ? veskar::ResultatImpression::Echec : veskar::ResultatImpression::Imprimee;
+    }
 };
 
 // From "Imprimer" to the page shown: `impression` takes the page drawn at print resolution.
@@ -470,10 +473,15 @@ void impressions(int fois) {
         std::printf("Imprimer with the job handed to the system's printer: no printer installed, not measured\n");
         return;
     }
-    veskar::ImpressionQt cups;
-    const double ms = imprimer(cups, fois);
-    std::printf("Imprimer to the page shown, job handed to %s: %.1f ms median of %d\n", qPrintable(cups.courante()),
-                ms, fois);
+    const QString nom = QPrinterInfo::defaultPrinterName();
+    const auto systeme = veskar::impressionDuSysteme();
+    std::printf("Imprimer to the page shown, job accepted by %s: %.1f ms median of %d\n", qPrintable(nom),
+                imprimer(*systeme, fois), fois);
+#ifdef VESKAR_CUPS
+    // Where CUPS prints, Qt's print support alone is the fallback, measured for comparison.
+    veskar::ImpressionQt qt;
+    std::printf("  the same through Qt's print support alone: %.1f ms median of %d\n", imprimer(qt, fois), fois);
+#endif
 }
 
 }  // namespace

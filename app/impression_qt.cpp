@@ -5,6 +5,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "journal_impression.h"
+#include "mise_en_page.h"
+
 namespace veskar {
 
 QString ImpressionQt::courante() {
@@ -30,24 +33,32 @@ bool ImpressionQt::choisir(const std::string& imprimante) {
     return true;
 }
 
-bool ImpressionQt::imprimer(const QImage& page) {
+ResultatImpression ImpressionQt::imprimer(const QImage& page) {
     const QString nom = courante();
-    if (nom.isEmpty() || page.isNull()) return false;
+    if (nom.isEmpty() || page.isNull()) {
+        qCWarning(journalImpression) << "no current printer";
+        return ResultatImpression::Echec;
+    }
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setPrinterName(nom);
-    if (!imprimante.isValid() || imprimante.printerName() != nom) return false;
+    if (!imprimante.isValid() || imprimante.printerName() != nom) {
+        qCWarning(journalImpression) << "opening the printer" << nom << ": not a valid printer";
+        return ResultatImpression::Echec;
+    }
     imprimante.setDocName("Veskar");
     imprimante.setColorMode(QPrinter::Color);
     imprimante.setPageOrientation(QPageLayout::Portrait);
     QPainter p;
-    if (!p.begin(&imprimante)) return false;
-    // The page's image fills the printable area, its proportions kept.
-    const QRect zone = p.viewport();
-    QSize taille = page.size();
-    taille.scale(zone.size(), Qt::KeepAspectRatio);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(QPoint(zone.x() + (zone.width() - taille.width()) / 2, zone.y()), taille), page);
-    return p.end();
+    if (!p.begin(&imprimante)) {
+        qCWarning(journalImpression) << "starting the job on" << nom << ": Qt's print support refused it";
+        return ResultatImpression::Echec;
+    }
+    poserPage(p, page);
+    if (!p.end()) {
+        qCWarning(journalImpression) << "finishing the job on" << nom << ": Qt's print support refused it";
+        return ResultatImpression::Echec;
+    }
+    return ResultatImpression::Imprimee;
 }
 
 }  // namespace veskar

@@ -1,5 +1,6 @@
 #pragma once
-// The printing service of the system, through Qt PrintSupport (CUPS on Linux).
+// The printing service through Qt PrintSupport, where CUPS is not the print service. Qt reports
+// no more than whether the page was handed over: it cannot tell a paused printer.
 #include <QString>
 
 #include "impression.h"
@@ -11,7 +12,7 @@ public:
     std::optional<std::vector<std::string>> imprimantes() override;
     std::optional<int> reglage(const std::string& imprimante) override;
     bool choisir(const std::string& imprimante) override;
-    bool imprimer(const QImage& page) override;
+    ResultatImpression imprimer(const QImage& page) override;
 
     // The current printer: the system's default one until the choice changes it.
     QString courante();

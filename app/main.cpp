@@ -2,7 +2,7 @@
 
 #include "application.h"
 #include "form/builder.h"
-#include "impression_qt.h"
+#include "impression_systeme.h"
 #include "navigateur.h"
 #include "preparation.h"
 
@@ -13,9 +13,9 @@ int main(int argc, char* argv[]) {
     veskar::preparerApplication(app);
     veskar::EtatCommun etat;
     veskar::BoitesQt boites;
-    veskar::ImpressionQt impression;
+    const auto impression = veskar::impressionDuSysteme();
     veskar::PreparationEnFond preparation(atelier);
-    veskar::Navigateur navigateur(etat, boites, impression, atelier, [] { QCoreApplication::exit(0); },
+    veskar::Navigateur navigateur(etat, boites, *impression, atelier, [] { QCoreApplication::exit(0); },
                                   &preparation);
     navigateur.ouvrir(veskar::Id::f1);
     return app.exec();

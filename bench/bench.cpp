@@ -25,6 +25,7 @@
 #include "fiches.h"
 #include "impression_qt.h"
 #include "form/builder.h"
+#include "impression_systeme.h"
 #include "navigateur.h"
 #include "onu.h"
 #include "preparation.h"
@@ -231,7 +232,7 @@ int enfant(const std::string& mode, long long depart) {
     std::optional<veskar::form::Atelier> atelier;
     veskar::EtatCommun etat;
     Silencieuses boites;
-    veskar::ImpressionQt impression;
+    const auto impression = veskar::impressionDuSysteme();
     std::optional<veskar::PreparationEnFond> preparation;
     std::optional<veskar::Navigateur> nav;
     QLabel nu("Veskar");
@@ -239,7 +240,7 @@ int enfant(const std::string& mode, long long depart) {
         atelier.emplace();
         veskar::preparerApplication(app);
         preparation.emplace(*atelier);
-        nav.emplace(etat, boites, impression, *atelier, [] { QCoreApplication::exit(0); }, &*preparation);
+        nav.emplace(etat, boites, *impression, *atelier, [] { QCoreApplication::exit(0); }, &*preparation);
         nav->ouvrir(Id::f1);
     } else {
         nu.show();
@@ -508,7 +509,9 @@ public:
     std::optional<std::vector<std::string>> imprimantes() override { return std::vector<std::string>{"muette"}; }
     std::optional<int> reglage(const std::string&) override { return 1; }
     bool choisir(const std::string&) override { return true; }
-    bool imprimer(const QImage& page) override { return !page.isNull(); }
+    veskar::ResultatImpression imprimer(const QImage& page) override {
+        return page.isNull() ? veskar::ResultatImpression::Echec : veskar::ResultatImpression::Imprimee;
+    }
 };
 
 // From "Imprimer" to the page shown: `impression` takes the page drawn at print resolution.
@@ -541,10 +544,15 @@ void impressions(veskar::form::Atelier& atelier, int fois) {
         std::printf("Imprimer with the job handed to the system's printer: no printer installed, not measured\n");
         return;
     }
-    veskar::ImpressionQt cups;
-    const double ms = imprimer(atelier, cups, fois);
-    std::printf("Imprimer to the page shown, job handed to %s: %.1f ms median of %d\n", qPrintable(cups.courante()),
-                ms, fois);
+    const QString nom = QPrinterInfo::defaultPrinterName();
+    const auto systeme = veskar::impressionDuSysteme();
+    std::printf("Imprimer to the page shown, job accepted by %s: %.1f ms median of %d\n", qPrintable(nom),
+                imprimer(atelier, *systeme, fois), fois);
+#ifdef VESKAR_CUPS
+    // Where CUPS prints, Qt's print support alone is the fallback, measured for comparison.
+    veskar::ImpressionQt qt;
+    std::printf("  the same through Qt's print support alone: %.1f ms median of %d\n", imprimer(atelier, qt, fois), fois);
+#endif
 }
 
 }  // namespace

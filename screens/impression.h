@@ -8,6 +8,13 @@ class QImage;
 
 namespace veskar {
 
+// What became of a page handed to the printing service.
+enum class ResultatImpression {
+    Imprimee,   // the service accepted the whole page
+    EnAttente,  // accepted and kept, but the printer is paused: it prints once the printer resumes
+    Echec,      // nothing was accepted
+};
+
 class Impression {
 public:
     virtual ~Impression() = default;
@@ -17,8 +24,8 @@ public:
     virtual std::optional<int> reglage(const std::string& imprimante) = 0;
     // Makes a listed printer the current one.
     virtual bool choisir(const std::string& imprimante) = 0;
-    // Prints the image as one page on the current printer; false when that fails.
-    virtual bool imprimer(const QImage& page) = 0;
+    // Prints the image as one page on the current printer.
+    virtual ResultatImpression imprimer(const QImage& page) = 0;
 };
 
 // A service whose printers cannot be listed: the printed page takes its "cannot print" path.
@@ -27,7 +34,7 @@ public:
     std::optional<std::vector<std::string>> imprimantes() override { return std::nullopt; }
     std::optional<int> reglage(const std::string&) override { return std::nullopt; }
     bool choisir(const std::string&) override { return false; }
-    bool imprimer(const QImage&) override { return false; }
+    ResultatImpression imprimer(const QImage&) override { return ResultatImpression::Echec; }
 };
 
 // Visits every printer in order and makes current each one whose setting is 1, so the last of

@@ -27,7 +27,9 @@ public:
     std::optional<std::vector<std::string>> imprimantes() override { return std::vector<std::string>{"png"}; }
     std::optional<int> reglage(const std::string&) override { return 1; }
     bool choisir(const std::string&) override { return true; }
-    bool imprimer(const QImage& page) override { return page.save(fichier_); }
+    veskar::ResultatImpression imprimer(const QImage& page) override {
+        return page.save(fichier_) ? veskar::ResultatImpression::Imprimee : veskar::ResultatImpression::Echec;
+    }
 
 private:
     QString fichier_;

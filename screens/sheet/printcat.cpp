@@ -81,13 +81,19 @@ public:
         label("Image2")->show();
         label("Label21")->show();
         remplirLabelsFiche(*this, etat());
-        if (choisirImprimante(impression()) && impression().imprimer(image())) {
-            bouton("Command1")->show();
-            label("Image2")->hide();
-            label("Label21")->hide();
-        } else {
+        const ResultatImpression resultat =
+            choisirImprimante(impression()) ? impression().imprimer(image()) : ResultatImpression::Echec;
+        if (resultat == ResultatImpression::Echec) {
             navigation().message({"Impossible d'imprimer", std::string(application::titre), Icone::Aucune});
+            return;
         }
+        bouton("Command1")->show();
+        label("Image2")->hide();
+        label("Label21")->hide();
+        // The job is kept: the user must know that the page is not out yet, and why.
+        if (resultat == ResultatImpression::EnAttente)
+            navigation().message({"L'imprimante est en pause : la page sera imprimée dès qu'elle reprendra.",
+                                  std::string(application::titre), Icone::Information});
     }
 
 private:

@@ -178,6 +178,29 @@ TEST_F(Fiche, AFailedPrintSaysSoAndShowsThePageAsLaidOutForPrinting) {
     }
 }
 
+TEST_F(Fiche, APausedPrinterKeepsThePageAndTheUserIsToldItWillPrintWhenItResumes) {
+    impression.installees = {{"atelier", 1}};
+    impression.imprimanteEnPause = true;
+    ouvrirFiche("423", 1);
+    imprimer();
+    ASSERT_EQ(impression.pages.size(), 1u);
+    ASSERT_EQ(boites.vues.size(), 1u);
+    EXPECT_EQ(boites.vues[0].message,
+              (Message{"L'imprimante est en pause : la page sera imprimée dès qu'elle reprendra.", "Veskar",
+                       Icone::Information}));
+    EXPECT_EQ(boites.vues[0].dessus, "CAT1") << "the box comes before the page is visible";
+    ASSERT_TRUE(nav.parDessus());
+    EXPECT_TRUE(page().isVisible());
+    // Shown for viewing, as after a print: the page is on its way.
+    EXPECT_TRUE(page().bouton("Command1")->isVisible());
+    EXPECT_FALSE(page().label("Image2")->isVisible());
+    EXPECT_FALSE(page().label("Label21")->isVisible());
+    QTest::mouseClick(page().label("Label5"), Qt::LeftButton);
+    vider();
+    EXPECT_EQ(nav.parDessus(), nullptr);
+    EXPECT_TRUE(boutonsDeLaFiche());
+}
+
 TEST_F(Fiche, AClickOnAnyPartOfThePageClosesIt) {
     impression.installees = {{"atelier", 1}};
     ouvrirFiche("33", 0);

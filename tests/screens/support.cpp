@@ -52,10 +52,10 @@ bool ImpressionEnregistree::choisir(const std::string& imprimante) {
     return true;
 }
 
-bool ImpressionEnregistree::imprimer(const QImage& page) {
-    if (imprimanteEnPanne) return false;
+ResultatImpression ImpressionEnregistree::imprimer(const QImage& page) {
+    if (imprimanteEnPanne) return ResultatImpression::Echec;
     pages.emplace_back(courante, page);
-    return true;
+    return imprimanteEnPause ? ResultatImpression::EnAttente : ResultatImpression::Imprimee;
 }
 
 std::vector<Id> tousLesEcrans() {

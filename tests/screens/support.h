@@ -40,12 +40,13 @@ public:
     std::optional<std::vector<std::string>> imprimantes() override;
     std::optional<int> reglage(const std::string& imprimante) override;
     bool choisir(const std::string& imprimante) override;
-    bool imprimer(const QImage& page) override;
+    ResultatImpression imprimer(const QImage& page) override;
 
     std::vector<std::pair<std::string, int>> installees;  // name and setting, in the system's order
     std::string courante = "defaut";
     bool listeEnPanne = false;
     bool imprimanteEnPanne = false;
+    bool imprimanteEnPause = false;  // takes the page and keeps it
     std::vector<std::string> choisies;
     std::vector<std::pair<std::string, QImage>> pages;  // printer and page
 };

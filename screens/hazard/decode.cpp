@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "couleurs.h"
 #include "decodage.h"
 #include "ecran.h"
 
@@ -14,16 +15,12 @@ using namespace form;
 
 namespace {
 
-constexpr Couleur orange = 0x000080FF;
-constexpr Couleur bleu = 0x00FF0000;
-constexpr Couleur marine = 0x00800000;
-constexpr Couleur rouge = 0x000000FF;
 
 const Form& description() {
     static const Form f{
         .titre = "Comprendre un code danger",
         .client = {10920, 8880},
-        .fond = 0x00E0E0E0,
+        .fond = grisClair,
         .controles =
             {
                 label("Label1",
@@ -33,8 +30,8 @@ const Form& description() {
                     .sansFond(),
                 champ("Text1", {240, 720, 2052, 612}, arial(18, true)),
                 // The plate as the meaning screen draws it.
-                rectangle("Shape1", {240, 1560, 2052, 852}, 0x00000000, 3, orange),
-                rectangle("Shape2", {240, 2400, 2052, 972}, 0x00000000, 3, orange),
+                rectangle("Shape1", {240, 1560, 2052, 852}, noir, 3, orangePlaque),
+                rectangle("Shape2", {240, 2400, 2052, 972}, noir, 3, orangePlaque),
                 label("Label2", "", {360, 1680, 1812, 612}, arial(22.5, true)).centre().sansFond(),
                 label("Label3", "Lecture chiffre par chiffre :", {2760, 720, 7920, 372}, arial(12, true))
                     .encreDe(marine)
@@ -44,7 +41,7 @@ const Form& description() {
                 label("Label4", "Signification officielle :", {2760, 5280, 7920, 372}, arial(12, true))
                     .encreDe(marine)
                     .sansFond(),
-                label("Label5", "", {2760, 5640, 7920, 2052}, arial(14.25)).encreDe(0x00000000).sansFond(),
+                label("Label5", "", {2760, 5640, 7920, 2052}, arial(14.25)).encreDe(noir).sansFond(),
                 bouton("Command1", "Conduite à tenir", {2760, 7800, 2532, 852}, arial(13.5, true)),
                 bouton("Command2", "Retour", {240, 7320, 2052, 612}, arial(12, true)),
                 bouton("Command3", "Quitter", {240, 8040, 2052, 612}, arial(12, true)),

@@ -1,6 +1,7 @@
 // Phrase result: the code and the text of its phrase.
 #include <QLabel>
 
+#include "couleurs.h"
 #include "phrases.h"
 #include "ecran.h"
 
@@ -14,7 +15,7 @@ const Form& description() {
         .titre = "Résultat",
         .client = {6825, 3315},
         .position = Rect{4125, 3015, 0, 0},
-        .fond = 0x00C0FFC0,
+        .fond = vertPale,
         .controles = {
             label("Label1", "", {240, 120, 6375, 615}, sansSerif(22.5, true)).centre().encreDe(surbrillance).sansFond(),
             label("Label3", "", {240, 960, 6375, 1335}, sansSerif(15)).centre().sansFond(),

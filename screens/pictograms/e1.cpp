@@ -1,4 +1,5 @@
 // Pictogram chooser: eight orange pictograms as picture buttons, in two rows of four.
+#include "couleurs.h"
 #include "dessins.h"
 #include "ecran.h"
 #include "pictogrammes.h"
@@ -22,7 +23,7 @@ const Form& description() {
         .client = {8190, 5880},
         .controles = {
             label("Label1", "Cliquez sur le pictogramme présent sur le contenant : ", {120, 120, 7935, 975},
-                  arial(20.25)).encreDe(0x00FF0000),
+                  arial(20.25)).encreDe(bleu),
             pictogramme("Command1", {112, 109}, {240, 1320, 1575, 1455}, "Flamme"),
             pictogramme("Command2", {105, 106}, {2280, 1320, 1575, 1455}, "Flamme au-dessus d'un cercle"),
             pictogramme("Command3", {108, 108}, {4320, 1320, 1575, 1455}, "Bombe explosant"),
@@ -31,14 +32,14 @@ const Form& description() {
             pictogramme("Command5", {112, 108}, {2280, 3240, 1575, 1455}, "Corrosion"),
             pictogramme("Command6", {123, 111}, {4320, 3240, 1575, 1455}, "Risque biologique"),
             pictogramme("Command7", {111, 112}, {6360, 3240, 1575, 1455}, "Tête de mort"),
-            rectangle("Shape1", {120, 1200, 1815, 1695}, 0x00000000, 1),
-            rectangle("Shape2", {2160, 1200, 1815, 1695}, 0x00000000, 1),
-            rectangle("Shape5", {4200, 1200, 1815, 1695}, 0x00000000, 1),
-            rectangle("Shape8", {6240, 1200, 1815, 1695}, 0x00000000, 1),
-            rectangle("Shape3", {120, 3120, 1815, 1695}, 0x00000000, 1),
-            rectangle("Shape4", {2160, 3120, 1815, 1695}, 0x00000000, 1),
-            rectangle("Shape6", {4200, 3120, 1815, 1695}, 0x00000000, 1),
-            rectangle("Shape7", {6240, 3120, 1815, 1695}, 0x00000000, 1),
+            rectangle("Shape1", {120, 1200, 1815, 1695}, noir, 1),
+            rectangle("Shape2", {2160, 1200, 1815, 1695}, noir, 1),
+            rectangle("Shape5", {4200, 1200, 1815, 1695}, noir, 1),
+            rectangle("Shape8", {6240, 1200, 1815, 1695}, noir, 1),
+            rectangle("Shape3", {120, 3120, 1815, 1695}, noir, 1),
+            rectangle("Shape4", {2160, 3120, 1815, 1695}, noir, 1),
+            rectangle("Shape6", {4200, 3120, 1815, 1695}, noir, 1),
+            rectangle("Shape7", {6240, 3120, 1815, 1695}, noir, 1),
             bouton("Command9", "Retour", {120, 4920, 3855, 852}, arial(13.5, true)),
             bouton("Command10", "Quittez", {4200, 4920, 3855, 852}, arial(13.5, true)),
         },

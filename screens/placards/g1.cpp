@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "couleurs.h"
 #include "dessins.h"
 #include "ecran.h"
 #include "symboles.h"
@@ -22,10 +23,10 @@ const Form& description() {
         .titre = "Traduction du Symbole Danger",
         .client = {8700, 7875},
         .deplacable = false,
-        .fond = 0x00FFFFFF,
+        .fond = blanc,
         .controles = {
             label("Label1", "Cliquez sur le symbole danger présent sur la citerne :", {120, 120, 6615, 855},
-                  sansSerif(17.25, true)).encreDe(0x00FF0000).sansFond(),
+                  sansSerif(17.25, true)).encreDe(bleu).sansFond(),
             placard("Image1", {120, 1080, 3315, 1650}),
             placard("Image2", {3480, 1080, 3300, 1650}),
             placard("Image10", {6840, 1080, 1650, 1650}),

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <map>
 
+#include "couleurs.h"
 #include "dessins.h"
 #include "ecran.h"
 #include "symboles.h"
@@ -43,9 +44,9 @@ Form description(Id id) {
         .deplacable = false,
         .controles = {
             label("Label1", "Signification du symbole choisi :", {240, 240, 6732, 732}, arial(18, true, true))
-                .encreDe(0x00FF0000).sansFond(),
+                .encreDe(bleu).sansFond(),
             image("Image1", dessins::placard(nomEcran(id)), v.image).decrit(std::string(ligne->sens)),
-            label("Label2", std::string(ligne->sens), {120, 4920, 6972, 972}, arial(18)).encreDe(0x000000FF),
+            label("Label2", std::string(ligne->sens), {120, 4920, 6972, 972}, arial(18)).encreDe(rouge),
             bouton("Command1", "Nouvelle recherche", {x, id == Id::g20 ? 1080 : 960, w, 732}, arial(12, true)),
             bouton("Command2", "Recherche d'un code", {x, 1920, w, 732}, arial(12, true)),
             bouton("Command4", "Pour contacter Ostrel", {x, 2880, w, 732}, arial(12, true)),

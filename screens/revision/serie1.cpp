@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 
+#include "couleurs.h"
 #include "ecran.h"
 #include "entrainement.h"
 
@@ -15,10 +16,6 @@ using namespace form;
 
 namespace {
 
-constexpr Couleur bleu = 0x00FF0000;
-constexpr Couleur cadre = 0x00FF8000;  // the menu's third group
-constexpr Couleur boutonClair = 0x00FFC080;
-constexpr Couleur rouge = 0x000000FF;
 
 std::string nomCase(std::size_t i) { return "Check" + std::to_string(i + 1); }
 std::string nomOption(std::size_t i) { return "Option" + std::to_string(i + 1); }
@@ -28,20 +25,20 @@ const Form& description() {
         Form d{
             .titre = "S'entraîner",
             .client = {9600, 7560},
-            .fond = 0x00E0E0E0,
+            .fond = grisClair,
             .controles =
                 {
                     label("Label1", "Choisissez les thèmes et le nombre de questions :", {240, 180, 9120, 492},
                           arial(18))
                         .encreDe(bleu)
                         .sansFond(),
-                    rectangle("Shape1", {240, 840, 5760, 4440}, cadre, 2),
+                    rectangle("Shape1", {240, 840, 5760, 4440}, cadreBleu, 2),
                     label("Label2", "Thèmes", {360, 960, 5520, 372}, arial(12, true)).encreDe(bleu).sansFond(),
-                    rectangle("Shape2", {6240, 840, 3120, 1560}, cadre, 2),
+                    rectangle("Shape2", {6240, 840, 3120, 1560}, cadreBleu, 2),
                     label("Label4", "Nombre de questions", {6360, 960, 2880, 372}, arial(12, true))
                         .encreDe(bleu)
                         .sansFond(),
-                    rectangle("Shape3", {6240, 3600, 3120, 3000}, cadre, 2),
+                    rectangle("Shape3", {6240, 3600, 3120, 3000}, cadreBleu, 2),
                     label("Label5", "Rejouer une série : tapez son numéro", {6360, 3720, 2880, 612}, arial(12, true))
                         .encreDe(bleu)
                         .sansFond(),
@@ -64,9 +61,9 @@ const Form& description() {
             d.ordreTab.push_back(nomOption(i));
         }
         for (Controle c : {
-                 bouton("Command1", "Commencer", {6240, 2640, 3120, 732}, arial(16.5, true)).fondDe(boutonClair),
+                 bouton("Command1", "Commencer", {6240, 2640, 3120, 732}, arial(16.5, true)).fondDe(bleuClair),
                  champ("Text1", {6360, 4380, 2880, 492}, arial(14.25)).decrit("Numéro de la série à rejouer"),
-                 bouton("Command2", "Rejouer une série", {6360, 4980, 2880, 612}, arial(12, true)).fondDe(boutonClair),
+                 bouton("Command2", "Rejouer une série", {6360, 4980, 2880, 612}, arial(12, true)).fondDe(bleuClair),
                  // Shown when the number typed is no series'.
                  label("Label6", "", {6360, 5700, 2880, 852}, arial(10.5, true)).encreDe(rouge).sansFond(),
                  // The bottom row leaves its right part, under the replay frame, to printing a series.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <variant>
 
+#include "couleurs.h"
 #include "dessins.h"
 #include "ecran.h"
 #include "entrainement.h"
@@ -18,13 +19,6 @@ using namespace form;
 
 namespace {
 
-constexpr Couleur bleu = 0x00FF0000;
-constexpr Couleur boutonClair = 0x00FFC080;
-constexpr Couleur orange = 0x000080FF;
-constexpr Couleur vertClair = 0x0080FF80;
-constexpr Couleur rougeClair = 0x008080FF;
-constexpr Couleur vert = 0x00008000;
-constexpr Couleur rouge = 0x000000FF;
 
 std::string nomReponse(std::size_t i) { return "Command" + std::to_string(i + 1); }
 std::string nomLettre(std::size_t i) { return "LabelLettre" + std::to_string(i + 1); }
@@ -49,8 +43,8 @@ bool large(const Signe& s) {
 void signe(std::vector<Controle>& c, const Signe& s) {
     const std::string mots = signeEnMots(s);
     if (const auto* p = std::get_if<SignePlaque>(&s)) {
-        c.push_back(rectangle("Shape1(0)", {420, 780, 2640, 900}, 0x00000000, 3, orange));
-        c.push_back(rectangle("Shape1(1)", {420, 1665, 2640, 900}, 0x00000000, 3, orange));
+        c.push_back(rectangle("Shape1(0)", {420, 780, 2640, 900}, noir, 3, orangePlaque));
+        c.push_back(rectangle("Shape1(1)", {420, 1665, 2640, 900}, noir, 3, orangePlaque));
         // The number asked for stays blank on the plate: a question mark stands in its place.
         const std::string haut = p->codeDanger.empty() ? "?" : codeSurPlaque(p->codeDanger, p->presenceX);
         const std::string bas = p->numeroOnu ? std::to_string(p->numeroOnu) : "";
@@ -70,7 +64,7 @@ void reponsesEnLignes(std::vector<Controle>& c, const Question* q) {
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string texte = q ? std::string(1, lettreReponse(i)) + ". " + q->reponses[i].texte : "";
         c.push_back(bouton(nomReponse(i), texte, {240, 2880 + static_cast<int>(i) * 870, 11100, 780}, arial(11.25))
-                        .fondDe(boutonClair));
+                        .fondDe(bleuClair));
     }
 }
 
@@ -86,7 +80,7 @@ void reponsesEnSignes(std::vector<Controle>& c, const Question& q) {
         const std::string nom = std::string(1, lettreReponse(i)) + ". " + q.reponses[i].texte;
         if (const auto* p = std::get_if<SignePlaque>(&s))
             c.push_back(bouton(nomReponse(i), codeSurPlaque(p->codeDanger, p->presenceX), place, arial(27.75, true))
-                            .fondDe(orange)
+                            .fondDe(orangePlaque)
                             .decrit(nom));
         else if (const auto* p = std::get_if<SignePanneau>(&s))
             c.push_back(
@@ -105,7 +99,7 @@ Form description(const Question* q) {
     Form f{
         .titre = "S'entraîner",
         .client = {11580, 9120},
-        .fond = 0x00E0E0E0,
+        .fond = grisClair,
         .controles =
             {
                 label("Label1", "", {240, 120, 3600, 372}, arial(12, true)).encreDe(bleu).sansFond(),
@@ -132,7 +126,7 @@ Form description(const Question* q) {
              boiteListe("List1", {}, {240, 6900, 11100, 1260}, arial(10.5)).decrit("Explication"),
              bouton("Command5", "Retour", {240, 8340, 2160, 612}, arial(12, true)),
              bouton("Command6", "Quitter", {2640, 8340, 2160, 612}, arial(12, true)),
-             bouton("Command7", "Question suivante", {7680, 8340, 3660, 612}, arial(13.5, true)).fondDe(boutonClair),
+             bouton("Command7", "Question suivante", {7680, 8340, 3660, 612}, arial(13.5, true)).fondDe(bleuClair),
          })
         f.controles.push_back(std::move(c));
     for (std::size_t i = 0; i < 4; ++i) f.ordreTab.push_back(nomReponse(i));
@@ -212,7 +206,7 @@ private:
             } else {
                 b->setText(QString::fromStdString(v.libelles[i]));
                 if (v.marques[i] != Marque::Aucune)
-                    colorer(*b, QPalette::Button, v.marques[i] == Marque::Bonne ? vertClair : rougeClair);
+                    colorer(*b, QPalette::Button, v.marques[i] == Marque::Bonne ? vertClair : rose);
             }
         }
         QLabel* verdict = label("Label7");

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "couleurs.h"
 #include "ecran.h"
 #include "entrainement.h"
 
@@ -12,22 +13,20 @@ using namespace form;
 
 namespace {
 
-constexpr Couleur bleu = 0x00FF0000;
-constexpr Couleur boutonClair = 0x00FFC080;
 
 const Form& description() {
     static const Form f{
         .titre = "Série terminée",
         .client = {9600, 7320},
-        .fond = 0x00E0E0E0,
+        .fond = grisClair,
         .controles =
             {
                 label("Label1", "", {240, 180, 5400, 612}, arial(24, true)).encreDe(bleu).sansFond(),
                 label("Label2", "", {5760, 240, 3600, 612}, arial(10.5)).aDroite().sansFond(),
                 label("Label3", "", {240, 960, 9120, 372}, arial(12, true)).sansFond(),
                 boiteListe("List1", {}, {240, 1380, 9120, 4200}, arial(10.5)).decrit("Questions manquées"),
-                bouton("Command1", "Revoir mes erreurs", {240, 5820, 3000, 612}, arial(12, true)).fondDe(boutonClair),
-                bouton("Command2", "Nouvelle série", {3480, 5820, 3000, 612}, arial(12, true)).fondDe(boutonClair),
+                bouton("Command1", "Revoir mes erreurs", {240, 5820, 3000, 612}, arial(12, true)).fondDe(bleuClair),
+                bouton("Command2", "Nouvelle série", {3480, 5820, 3000, 612}, arial(12, true)).fondDe(bleuClair),
                 // The rest of this row, to the right, is left to printing the series.
                 bouton("Command3", "Retour", {240, 6540, 2160, 612}, arial(12, true)),
                 bouton("Command4", "Quitter", {2640, 6540, 2160, 612}, arial(12, true)),

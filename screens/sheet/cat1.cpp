@@ -1,6 +1,7 @@
 // Emergency sheet: the number on a small orange plate and the sheet under seven navy headings.
 #include <QPushButton>
 
+#include "couleurs.h"
 #include "fiche.h"
 #include "fiches.h"
 #include "ecran.h"
@@ -14,10 +15,10 @@ const Form& description() {
     static const Form f{
         .titre = "Informations relatives au code danger",
         .client = {8460, 6615},
-        .fond = 0x00E0E0E0,
+        .fond = grisClair,
         .controles = {
-            rectangle("Shape1", {240, 240, 1092, 492}, 0x00000000, 5, orangePlaque),
-            rectangle("Shape2", {240, 720, 1092, 492}, 0x00000000, 5, orangePlaque),
+            rectangle("Shape1", {240, 240, 1092, 492}, noir, 5, orangePlaque),
+            rectangle("Shape2", {240, 720, 1092, 492}, noir, 5, orangePlaque),
             label("Label1", "Label1", {360, 360, 852, 372}, arial(13.5, true)).centre().sansFond(),
             label("Label10", titreFiche(ChampFiche::Caracteristiques), {1440, 120, 3732, 252}, times(10.5))
                 .encreDe(marine).sansFond(),

@@ -1,5 +1,6 @@
 #pragma once
 // What the sheet screen and its printed page share.
+#include "couleurs.h"
 #include "EtatCommun.h"
 #include "fiches.h"
 #include "form/form.h"
@@ -7,9 +8,6 @@
 namespace veskar {
 
 class Ecran;
-
-inline constexpr form::Couleur orangePlaque = 0x000080FF;
-inline constexpr form::Couleur marine = 0x00800000;
 
 // The heading a sheet field stands under.
 std::string titreFiche(ChampFiche champ);

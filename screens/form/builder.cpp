@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +19,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <QTextEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -109,6 +112,42 @@ QWidget* creerBoiteImage(QWidget& parent, const Controle& c, Atelier& atelier) {
     l->setGeometry(marge, marge, naturelle.width(), naturelle.height());
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return cadre;
+}
+
+QWidget* creerChamp(QWidget& parent, const Controle& c) {
+    auto* l = new QLineEdit(&parent);
+    if (c.longueurMax > 0) l->setMaxLength(c.longueurMax);
+    colorer(*l, QPalette::Base, c.fond);
+    colorer(*l, QPalette::Text, c.encre);
+    return l;
+}
+
+QWidget* creerZoneDeListe(QWidget& parent, const Controle& c) {
+    auto* l = new QListWidget(&parent);
+    // Long lines wrap rather than hide their end behind a scroll bar.
+    l->setWordWrap(true);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setAlternatingRowColors(true);  // where a wrapped line ends and the next begins
+    // Wrapping lays each line out; a thousand lines take 20 ms at once. In batches, the first lines
+    // are on view at once and the rest follow between key presses.
+    l->setLayoutMode(QListView::Batched);
+    l->setBatchSize(50);
+    colorer(*l, QPalette::Base, c.fond);
+    colorer(*l, QPalette::Text, c.encre);
+    return l;
+}
+
+QWidget* creerZoneDeTexte(QWidget& parent, const Controle& c) {
+    auto* t = new QTextEdit(&parent);
+    t->setReadOnly(true);
+    // Read with the keyboard's arrows, left with Tab like any other control.
+    t->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    t->setTabChangesFocus(true);
+    colorer(*t, QPalette::Base, c.fond);
+    colorer(*t, QPalette::Text, c.encre);
+    return t;
 }
 
 }  // namespace
@@ -216,6 +255,9 @@ void construire(QWidget& fenetre, const Form& d, Atelier& atelier) {
         case Genre::Trait: w = new Trait(&fenetre, c); break;
         case Genre::Image: w = creerImage(fenetre, c, atelier); break;
         case Genre::BoiteImage: w = creerBoiteImage(fenetre, c, atelier); break;
+        case Genre::Champ: w = creerChamp(fenetre, c); break;
+        case Genre::ZoneDeListe: w = creerZoneDeListe(fenetre, c); break;
+        case Genre::ZoneDeTexte: w = creerZoneDeTexte(fenetre, c); break;
         }
         w->setObjectName(qs(c.nom));
         if (c.genre != Genre::Trait) w->setGeometry(pixels(c.place));

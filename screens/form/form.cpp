@@ -77,4 +77,22 @@ Controle boutonImage(std::string nom, std::string ressource, Rect place, Taille 
     return c;
 }
 
+Controle champ(std::string nom, Rect place, Police police) {
+    Controle c = label(std::move(nom), {}, place, std::move(police));
+    c.genre = Genre::Champ;
+    return c;
+}
+
+Controle zoneDeListe(std::string nom, Rect place, Police police) {
+    Controle c = label(std::move(nom), {}, place, std::move(police));
+    c.genre = Genre::ZoneDeListe;
+    return c;
+}
+
+Controle zoneDeTexte(std::string nom, Rect place, Police police) {
+    Controle c = label(std::move(nom), {}, place, std::move(police));
+    c.genre = Genre::ZoneDeTexte;
+    return c;
+}
+
 }  // namespace veskar::form

@@ -33,7 +33,8 @@ Police arial(double points, bool gras = false, bool italique = false);
 Police times(double points);
 Police sansSerif(double points, bool gras = false);
 
-enum class Genre { Label, Bouton, BoutonImage, Liste, Option, Rectangle, Trait, Image, BoiteImage };
+enum class Genre { Label, Bouton, BoutonImage, Liste, Option, Rectangle, Trait, Image, BoiteImage, Champ, ZoneDeListe,
+                   ZoneDeTexte };
 enum class Alignement { Gauche, Centre, Droite };
 
 struct Controle {
@@ -57,6 +58,7 @@ struct Controle {
     Couleur couleurBordure = 0x00000000;
     std::optional<Couleur> remplissage;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a line's ends, twips
+    int longueurMax = 0;              // text fields: characters kept at most; 0, Qt's own limit
 
     // Chainable refinements, so a control reads as one line of the design.
     Controle encreDe(Couleur c) && { encre = c; return std::move(*this); }
@@ -68,6 +70,7 @@ struct Controle {
     Controle decrit(std::string d) && { description = std::move(d); return std::move(*this); }
     Controle inverse() && { modeInverse = true; return std::move(*this); }
     Controle sansBordure() && { bordure = false; return std::move(*this); }
+    Controle auPlus(int caracteres) && { longueurMax = caracteres; return std::move(*this); }
 };
 
 Controle label(std::string nom, std::string texte, Rect place, std::optional<Police> police = {});
@@ -80,6 +83,12 @@ Controle trait(std::string nom, int x1, int y1, int x2, int y2, Couleur couleur,
 Controle image(std::string nom, std::string ressource, Rect place);
 Controle boiteImage(std::string nom, std::string ressource, Rect place, Taille naturelle);
 Controle boutonImage(std::string nom, std::string ressource, Rect place, Taille naturelle);
+// A one-line text field the user types into.
+Controle champ(std::string nom, Rect place, Police police);
+// A list of lines, several on view, each wrapped to the list's width; the screen fills it.
+Controle zoneDeListe(std::string nom, Rect place, Police police);
+// A read-only text of several paragraphs, scrolled; the screen fills it.
+Controle zoneDeTexte(std::string nom, Rect place, Police police);
 
 enum class Bordure { FixeSimple, FixeDialogue, Redimensionnable };
 

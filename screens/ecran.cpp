@@ -5,9 +5,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QTextEdit>
 
 #include "form/builder.h"
 #include "ostrel.h"
@@ -53,6 +57,10 @@ Ecran::Ecran(Id id, const form::Form& d, Contexte& contexte, QWidget* parent)
     }
     if (parent) setWindowModality(Qt::WindowModal);
     placer(d);
+    // Not over another screen: the page over the sheet closes back to the sheet and nowhere else.
+    if (entree(id).sur == id)
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+                [this] { chercherParNom(); });
 }
 
 void Ecran::placer(const form::Form& d) {
@@ -73,6 +81,9 @@ QLabel* Ecran::label(std::string_view nom) const { return enfant<QLabel>(this, n
 QPushButton* Ecran::bouton(std::string_view nom) const { return enfant<QPushButton>(this, nom); }
 QComboBox* Ecran::liste(std::string_view nom) const { return enfant<QComboBox>(this, nom); }
 QRadioButton* Ecran::option(std::string_view nom) const { return enfant<QRadioButton>(this, nom); }
+QLineEdit* Ecran::champ(std::string_view nom) const { return enfant<QLineEdit>(this, nom); }
+QListWidget* Ecran::zoneDeListe(std::string_view nom) const { return enfant<QListWidget>(this, nom); }
+QTextEdit* Ecran::zoneDeTexte(std::string_view nom) const { return enfant<QTextEdit>(this, nom); }
 
 std::string Ecran::choix(std::string_view nom) const { return liste(nom)->currentText().toStdString(); }
 
@@ -91,6 +102,8 @@ void Ecran::avertir(std::string texte) {
 void Ecran::boiteContact(std::string titre) {
     navigation().message({"E-mail : " + std::string(ostrel::mailContact), std::move(titre), Icone::Information});
 }
+
+void Ecran::chercherParNom() { navigation().ouvrir(Id::nom1); }
 
 void Ecran::closeEvent(QCloseEvent* e) {
     e->accept();

@@ -13,8 +13,11 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTextEdit;
 
 namespace veskar {
 
@@ -59,6 +62,9 @@ public:
     QPushButton* bouton(std::string_view nom) const;
     QComboBox* liste(std::string_view nom) const;
     QRadioButton* option(std::string_view nom) const;
+    QLineEdit* champ(std::string_view nom) const;
+    QListWidget* zoneDeListe(std::string_view nom) const;
+    QTextEdit* zoneDeTexte(std::string_view nom) const;
 
     // The item picked in a drop-down list, empty when none is.
     std::string choix(std::string_view liste) const;
@@ -72,6 +78,8 @@ protected:
     void surClicOuvre(std::string_view bouton, Id cible);
     void avertir(std::string texte);
     void boiteContact(std::string titre);
+    // Ctrl+F: opens the name search; the name search itself takes the field back.
+    virtual void chercherParNom();
 
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -61,7 +61,9 @@ class Ecran;
     ECRAN(Ebact,    pictograms, creerResultatPictogramme,  Ebact,    oui, aucun)      \
     ECRAN(Epoiso,   pictograms, creerResultatPictogramme,  Epoiso,   oui, aucun)      \
     ECRAN(RS1,      phrases,    creerRS1,                  RS1,      oui, aucun)      \
-    ECRAN(RS2,      phrases,    creerRS2,                  RS2,      oui, phraseR45)
+    ECRAN(RS2,      phrases,    creerRS2,                  RS2,      oui, phraseR45)  \
+    ECRAN(nom1,     un,         creerNom1,                 nom1,     oui, aucun)      \
+    ECRAN(sources,  shell,      creerSources,              sources,  oui, aucun)
 
 #define VESKAR_ID(nom, ...) nom,
 enum class Id { VESKAR_ECRANS(VESKAR_ID) };

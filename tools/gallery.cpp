@@ -1,6 +1,7 @@
 // Renders every screen to PNG, for people to look at: veskar_gallery <folder>.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <cstdio>
 #include <vector>
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
         Id id;
         const char* suffixe;
         void (*etat)(EtatCommun&);
+        const char* saisie = nullptr;  // typed into the screen's field, once it is open
     };
     std::vector<Vue> vues;
     for (const veskar::EntreeEcran& e : veskar::registre()) vues.push_back({e.id, "", e.exemple});
@@ -57,6 +59,8 @@ int main(int argc, char* argv[]) {
         {Id::onu3, "-absent", [](EtatCommun& e) { e.numero = 1004; }},
         {Id::CAT1, "-33", [](EtatCommun& e) { e.codeDanger = "33"; }},
         {Id::RS2, "-absent", [](EtatCommun& e) { e.saisie1 = "S"; e.saisie2 = "1"; e.saisie3 = "9"; }},
+        {Id::nom1, "-acide", [](EtatCommun&) {}, "sulf acide"},
+        {Id::nom1, "-aucune", [](EtatCommun&) {}, "xyzzy"},
     };
     vues.insert(vues.end(), std::begin(variantes), std::end(variantes));
     Silencieuses boites;
@@ -70,6 +74,7 @@ int main(int argc, char* argv[]) {
         if (sous != v.id) nav.ouvrirParDessus(v.id, {});
         QCoreApplication::processEvents();
         veskar::Ecran* vu = sous != v.id ? nav.parDessus() : nav.courant();
+        if (vu && v.saisie) vu->champ("Text1")->setText(QString::fromUtf8(v.saisie));
         QCoreApplication::processEvents();
         const QString fichier =
             dossier + "/" + QString::fromUtf8(veskar::nomEcran(v.id).data()) + QString::fromUtf8(v.suffixe) + ".png";

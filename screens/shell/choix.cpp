@@ -35,6 +35,9 @@ const Form& description() {
             rectangle("Shape3", {7080, 1800, 4380, 4692}, 0x00FF8000, 2),
             label("Label4", "Apprendre et rechercher", {7200, 1920, 4140, 372}, arial(12, true))
                 .encreDe(0x00FF0000).sansFond(),
+            bouton("Command8", "Rechercher une matière par son nom", {7200, 2280, 4140, 732}, arial(13.5))
+                .fondDe(0x00FFC080),
+            bouton("Command11", "Sources des données", {7200, 4800, 4140, 732}, arial(13.5)).fondDe(0x00FFC080),
         },
     };
     return f;
@@ -50,6 +53,8 @@ public:
         surClicOuvre("Command7", Id::RS1);
         surClicOuvre("Command5", Id::f2);
         surClicOuvre("Command4", Id::fin);
+        surClicOuvre("Command8", Id::nom1);
+        surClicOuvre("Command11", Id::sources);
     }
     void ouverture() override { etat().origine = 0; }
 };

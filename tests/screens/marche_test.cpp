@@ -2,6 +2,9 @@
 // then the navigation rules and the shared state's invariants are checked against an oracle kept
 // apart from the screens. Seeded; VESKAR_MARCHE_GRAINE replays a walk, VESKAR_MARCHE_PAS sets its length.
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -52,7 +55,8 @@ struct Execution {
     Navigateur nav{etat, boites, impression, atelier, [this] { fin = true; }};
 };
 
-enum class Geste { Clic, DoubleClic, Choix, Fermeture };
+// Ligne: a line of a list opened by a double-click, or by Enter once it is the current line.
+enum class Geste { Clic, DoubleClic, Choix, Fermeture, Saisie, Ligne, CtrlF };
 
 struct Action {
     Geste geste;
@@ -60,6 +64,16 @@ struct Action {
     std::string nom;   // the control's name, or the screen's for its close box
     int element = -1;  // the list item picked
     QPoint point{};    // where the printed page is clicked
+    QString texte{};   // what is typed or pasted
+    bool clavier = false;  // a line opened by Enter rather than by the mouse
+};
+
+// What the walk types into text fields: names, numbers, typos, and text no name holds.
+const QString saisies[] = {
+    "sodium", "chlore", "acide sulf", "acettone", "essence", "1203", "4", "ammonium picrate", "dechet type 1",
+    "a", "xyzzy", "   ", "!!!", QString::fromUtf8("é"), QString::fromUtf8("كلور"), QString::fromUtf8("氯 🧪"),
+    QString::fromUtf8("\x01\x1b\t\r\n"), QString(QChar(0xD800)) + "eau", QString("acide ").repeated(2000),
+    QString(5000, 'z'),
 };
 
 // What the navigation rules say an action leads to.
@@ -70,6 +84,7 @@ struct Attente {
     bool nouvelEcran;                 // false: the same screen instance stays
     std::vector<std::string> boites;  // titles of the boxes shown on the way
     bool pageOuverte;                 // the printed page stands over the sheet
+    int numero = -1;                  // the UN number a picked line enters
 };
 
 class Marche : public ::testing::Test {
@@ -105,6 +120,7 @@ protected:
                 a.push_back({Geste::Clic, p, "printCAT@", -1,
                              QPoint(tirer(p->width()), tirer(p->height()))});
             a.push_back({Geste::Fermeture, p, "printCAT"});
+            a.push_back({Geste::CtrlF, p, "printCAT"});
             return a;
         }
         Ecran* e = courant();
@@ -121,19 +137,27 @@ protected:
                 a.push_back({Geste::Clic, w, nom});
             } else if (e->id() == Id::g1 && nom.rfind("Image", 0) == 0) {
                 a.push_back({Geste::Clic, w, nom});
+            } else if (qobject_cast<QLineEdit*>(w)) {
+                for (int i = 0; i < 3; ++i)
+                    a.push_back({Geste::Saisie, w, nom, -1, {}, saisies[tirer(static_cast<int>(std::size(saisies)))]});
+            } else if (auto* l = qobject_cast<QListWidget*>(w); l && l->count() > 0) {
+                // A few lines of a long list, by the mouse or by the keyboard.
+                for (int i = 0; i < std::min(l->count(), 3); ++i)
+                    a.push_back({Geste::Ligne, w, nom, tirer(l->count()), {}, {}, tirer(2) == 0});
             }
         }
+        a.push_back({Geste::CtrlF, e, nomDe(e)});
         return a;
     }
 
-    // The way out ("Quitter", "Quittez") is drawn a quarter as often as the rest, so that runs
-    // go deep enough to reach every screen.
+    // The way out ("Quitter", "Quittez") and Ctrl+F, offered everywhere, are drawn a quarter as
+    // often as the rest, so that runs go deep enough to reach every screen.
     Action choisirAction(const std::vector<Action>& actions) {
         std::vector<int> poids;
         for (const Action& a : actions) {
             const auto* b = qobject_cast<QPushButton*>(a.cible.data());
             const bool sortie = b && (b->text() == "Quitter" || b->text() == "Quittez");
-            poids.push_back(sortie ? 1 : 4);
+            poids.push_back(sortie || a.geste == Geste::CtrlF ? 1 : 4);
         }
         std::discrete_distribution<std::size_t> loi(poids.begin(), poids.end());
         return actions[loi(hasard_)];
@@ -147,9 +171,20 @@ protected:
     Attente attendu(const Action& a, const Ecran& e) {
         const std::string ecran = nomDe(&e);
         const EtatCommun& etat = run_->etat;
-        if (page()) return {"CAT1", false};
+        if (page()) return {"CAT1", false, {}, a.geste == Geste::CtrlF};
         if (a.geste == Geste::Fermeture) return {fini};
-        if (a.geste == Geste::Choix) return {ecran, false};
+        if (a.geste == Geste::Choix || a.geste == Geste::Saisie) return {ecran, false};
+        if (a.geste == Geste::CtrlF) return {"nom1", ecran != "nom1"};
+        if (a.geste == Geste::Ligne) {
+            // The line begins with its UN number; the line that says nothing was found opens nothing.
+            const QString ligne = qobject_cast<QListWidget*>(a.cible.data())->item(a.element)->text();
+            bool nombre = false;
+            const int numero = ligne.left(4).toInt(&nombre);
+            if (!nombre) return {ecran, false};
+            Attente r{chercherOnuPrincipale(static_cast<std::int16_t>(numero)) ? "onu2" : "onu3"};
+            r.numero = numero;
+            return r;
+        }
         const auto* bouton = qobject_cast<QPushButton*>(a.cible.data());
         const std::string legende = bouton ? bouton->text().toStdString() : "";
         if (qobject_cast<QRadioButton*>(a.cible.data())) {
@@ -168,7 +203,8 @@ protected:
             {"Choix.Command6", "onu1"}, {"Choix.Command2", "g1"}, {"Choix.Command3", "E1"}, {"Choix.Command7", "RS1"},
             {"Choix.Command5", "f2"},  {"f6.Command4", "CAT1"},  {"CAT1.Command2", "f6"}, {"onu2.Command3", "f6"},
             {"g1.Command1", "f5"},     {"g1.retour", "Choix"},   {"RS2.Command1", "RS1"},
-            {"E1.Command9", "Choix"},
+            {"E1.Command9", "Choix"},  {"Choix.Command8", "nom1"}, {"Choix.Command11", "sources"},
+            {"nom1.Command1", "Choix"}, {"sources.Command1", "Choix"},
         };
         if (auto it = fixes.find(cle); it != fixes.end()) return {it->second};
         if (cle == "f6.Command3") return {etat.origine == 1 ? "f5" : "onu2"};
@@ -232,6 +268,41 @@ protected:
             case Geste::Fermeture:
                 a.cible->close();
                 break;
+            case Geste::Saisie: {
+                auto* champ = qobject_cast<QLineEdit*>(a.cible.data());
+                champ->window()->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(champ->window())) << trace();
+                champ->setFocus();
+                if (tirer(2) == 0) QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+                if (a.texte.size() > 40) {
+                    QApplication::clipboard()->setText(a.texte);
+                    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    taperTexte(champ, a.texte);
+                }
+                break;
+            }
+            case Geste::Ligne: {
+                auto* liste = qobject_cast<QListWidget*>(a.cible.data());
+                if (!a.clavier) {
+                    doubleCliquerLigne(liste, a.element);
+                    break;
+                }
+                liste->window()->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(liste->window())) << trace();
+                liste->setFocus();
+                liste->setCurrentRow(a.element);
+                QTest::keyClick(liste, Qt::Key_Return);
+                break;
+            }
+            case Geste::CtrlF: {
+                // Keys reach the active window only, as the user's do.
+                a.cible->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(a.cible)) << trace();
+                QWidget* focus = a.cible->focusWidget();
+                QTest::keyClick(focus ? focus : a.cible.data(), Qt::Key_F, Qt::ControlModifier);
+                break;
+            }
         }
     }
 
@@ -280,11 +351,30 @@ protected:
         if (courant()->id() == Id::f6) {
             EXPECT_TRUE(etat.origine == 1 || etat.origine == 2) << trace();
         }
+        if (a.numero >= 0) {
+            EXPECT_EQ(etat.numero, a.numero) << trace();
+        }
+        if (courant()->id() == Id::nom1) verifierRecherche(*courant());
 
         qsizetype attendus = base_;
         for (Ecran* e : {courant(), page()})
             if (e && !e->parentWidget()) attendus += 1 + e->findChildren<QWidget*>().size();
         EXPECT_EQ(QApplication::allWidgets().size(), attendus) << trace() << ": widgets outlive their screen";
+    }
+
+    // The lines shown are what the field asks for, and name nothing the UN tables lack.
+    void verifierRecherche(Ecran& e) {
+        const QString requete = e.champ("Text1")->text();
+        const QListWidget* l = e.zoneDeListe("List1");
+        EXPECT_LE(requete.size(), 300) << trace();
+        EXPECT_EQ(l->count() == 0, requete.trimmed().isEmpty()) << trace() << ": " << requete.toStdString();
+        EXPECT_EQ(e.label("Label2")->text().isEmpty(), l->count() == 0) << trace();
+        if (l->count() == 1 && l->item(0)->text() == "Aucune matière trouvée") return;
+        for (int i = 0; i < l->count(); ++i) {
+            const auto numero = static_cast<std::int16_t>(l->item(i)->text().left(4).toInt());
+            EXPECT_TRUE(chercherOnuPrincipale(numero) || chercherOnuComplementaire(numero))
+                << trace() << ": " << l->item(i)->text().toStdString();
+        }
     }
 
     int visibles() const {
@@ -332,6 +422,10 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
         derniere_ = nomDe(&e) + (a.geste == Geste::Fermeture   ? " close box"
                                  : a.geste == Geste::Choix     ? "." + a.nom + " pick " + std::to_string(a.element)
                                  : a.geste == Geste::DoubleClic ? "." + a.nom + " double-click"
+                                 : a.geste == Geste::Saisie    ? "." + a.nom + " types \"" + a.texte.left(40).toStdString() + "\""
+                                 : a.geste == Geste::Ligne     ? "." + a.nom + " opens line " + std::to_string(a.element) +
+                                                                     (a.clavier ? " by Enter" : " by double-click")
+                                 : a.geste == Geste::CtrlF     ? " Ctrl+F"
                                                                 : "." + a.nom + " click");
         if (nomDe(&e) == "CAT1" && a.nom == "Command3") {
             // Printing: a stopped printer most of the time, a working one now and then.
@@ -339,7 +433,8 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
             run_->impression.imprimanteEnPanne = tirer(4) != 0;
         }
         Attente attente = attendu(a, *courant());
-        if (attente.pageOuverte && run_->impression.imprimanteEnPanne)
+        // The page this action opens, not one already open, tells of a stopped printer.
+        if (attente.pageOuverte && !page() && run_->impression.imprimanteEnPanne)
             attente.boites.push_back(std::string(application::titre));
         const QPointer<Ecran> avant = courant();
 
@@ -359,7 +454,7 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
     std::ostringstream parcours;
     for (const auto& [nom, fois] : vus) parcours << nom << ' ' << fois << "  ";
     RecordProperty("screens", parcours.str());
-    EXPECT_GE(vus.size(), total >= 20000 ? 39u : 1u) << "walk seed " << graine_ << " missed screens: " << parcours.str();
+    EXPECT_GE(vus.size(), total >= 20000 ? nombreEcrans() : 1u) << "walk seed " << graine_ << " missed screens: " << parcours.str();
     const auto rare = std::min_element(vus.begin(), vus.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     std::printf("walk seed %u: %ld steps, %d runs, %zu screens, the rarest %s %d times\n", graine_, total, executions,

@@ -104,7 +104,10 @@ std::vector<Ligne> lignes() {
                        {Id::Etoxi1, "Command2", {}, lettre("Option2"), "Etoxi2"}, {Id::Etoxi1, "Command1", {}, {}, "E1"},
                        {Id::RS1, "Command1", {}, picks, "RS2"},    {Id::RS1, "Command3", {}, {}, "Choix"},
                        {Id::RS1, "Command2", {}, {}, "fin"},       {Id::RS2, "Command1", {}, {}, "RS1"},
-                       {Id::RS2, "Command3", {}, {}, "Choix"},     {Id::RS2, "Command2", {}, {}, "fin"}});
+                       {Id::RS2, "Command3", {}, {}, "Choix"},     {Id::RS2, "Command2", {}, {}, "fin"},
+                       {Id::Choix, "Command8", {}, {}, "nom1"},    {Id::Choix, "Command11", {}, {}, "sources"},
+                       {Id::nom1, "Command1", {}, {}, "Choix"},    {Id::nom1, "Command2", {}, {}, "fin"},
+                       {Id::sources, "Command1", {}, {}, "Choix"}, {Id::sources, "Command2", {}, {}, "fin"}});
     for (Id id : {Id::Einfl2, Id::Enoci2, Id::Etoxi2, Id::Ecomb, Id::Eexplo, Id::Ecorro, Id::Ebact, Id::Epoiso}) {
         auto choix1 = [](EtatCommun& e) { e.choixLettre = 1; };
         l.push_back({id, "Command1", choix1, {}, "E1"});

@@ -25,7 +25,7 @@ const Form& description() {
                 label("Label1", "D'où viennent les données de Veskar", {240, 240, 9120, 492}, arial(15.75, true))
                     .encreDe(bleu)
                     .sansFond(),
-                zoneDeTexte("Text1", {240, 840, 9120, 5520}, arial(11.25)).decrit("Sources des données"),
+                zoneDeTexte("Text1", {240, 840, 9120, 5520}, arial(12)).decrit("Sources des données"),
                 bouton("Command1", "Retour", {6000, 6600, 1572, 732}, arial(12, true)).fondDe(bleuClair),
                 bouton("Command2", "Quitter", {7800, 6600, 1572, 732}, arial(12, true)).fondDe(bleuClair),
             },
@@ -40,12 +40,15 @@ public:
     explicit Sources(Contexte& c) : Ecran(Id::sources, description(), c) {
         surClicOuvre("Command1", Id::Choix);
         surClicOuvre("Command2", Id::fin);
+        // The same for the whole run, and written at once, so that the screens prepared in the
+        // background draw its characters before it is first opened.
+        ecrire(*zoneDeTexte("Text1"));
     }
 
-    void ouverture() override {
-        // One paragraph per line of text, each table's title in bold with a space above it.
-        QTextEdit* t = zoneDeTexte("Text1");
-        QTextCursor c(t->document());
+private:
+    // One paragraph per line of text, each table's title in bold with a space above it.
+    static void ecrire(QTextEdit& t) {
+        QTextCursor c(t.document());
         QTextBlockFormat titre, ligne;
         titre.setTopMargin(8);
         titre.setBottomMargin(2);
@@ -63,7 +66,7 @@ public:
                 c.insertText(QString::fromStdString(l), normal);
             }
         }
-        t->moveCursor(QTextCursor::Start);
+        t.moveCursor(QTextCursor::Start);
     }
 };
 

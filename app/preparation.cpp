@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QTextEdit>
+#include <algorithm>
 #include <memory>
 
 namespace veskar {
@@ -31,6 +33,20 @@ void PreparationEnFond::preparerLaSuite() {
     minuterie_.start(0);
 }
 
+namespace {
+
+// Each character of a text once, spaced so that they wrap within the box: drawing them makes
+// their glyphs ready, as drawing a long text would, in a fraction of its time.
+QString caracteres(QString texte) {
+    std::sort(texte.begin(), texte.end());
+    texte.erase(std::unique(texte.begin(), texte.end()), texte.end());
+    QString espaces;
+    for (QChar c : texte) espaces.append(c).append(u' ');
+    return espaces;
+}
+
+}  // namespace
+
 // Builds the screen out of sight and writes its texts, so that its pictures and fonts are ready
 // when it opens: the first opening of a screen would otherwise take several milliseconds more.
 void PreparationEnFond::preparer(Id id) {
@@ -48,6 +64,8 @@ void PreparationEnFond::preparer(Id id) {
             texte = l->text();
         else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
             texte = b->text();
+        else if (const auto* t = qobject_cast<const QTextEdit*>(w))
+            texte = caracteres(t->toPlainText());
         if (texte.isEmpty()) continue;
         p.setFont(w->font());
         p.drawText(QRect(w->mapTo(ecran.get(), QPoint()), w->size()), Qt::TextWordWrap, texte);

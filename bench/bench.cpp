@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
@@ -486,6 +488,41 @@ void recherchesParNom(const char* soi, int essais) {
                 tenu(pire <= cibleRechercheNom));
 }
 
+// The name search screen as the user types: from the field's new text to the list painted again,
+// the index already built. The longest lists come from one letter or one digit.
+void frappes(veskar::form::Atelier& atelier, int tours) {
+    veskar::EtatCommun etat;
+    Silencieuses boites;
+    veskar::SansImprimante impression;
+    veskar::Navigateur nav(etat, boites, impression, atelier, {});
+    nav.ouvrir(Id::nom1);
+    QCoreApplication::processEvents();
+    veskar::Ecran& ecran = *nav.courant();
+    QLineEdit* champ = ecran.champ("Text1");
+    const QString requetes[] = {"a", "1", "ac", "acide", "sulf acide", "sodium", "acettone", "zzzzzz",
+                                QString("acide ").repeated(50)};
+    std::printf("name search screen: one change of the field to the list painted (ms, median of %d)\n", tours);
+    double pire = 0;
+    for (const QString& q : requetes) {
+        std::vector<double> t;
+        for (int i = 0; i < tours; ++i) {
+            champ->clear();
+            QCoreApplication::processEvents();
+            const long long debut = maintenantNs();
+            champ->setText(q);
+            ecran.repaint();
+            QCoreApplication::processEvents();
+            t.push_back((maintenantNs() - debut) / 1e6);
+        }
+        const std::string nom = q.size() > 20 ? "pasted, " + std::to_string(q.size()) + " characters"
+                                              : "\"" + q.toStdString() + "\"";
+        std::printf("  %-26s %8.3f ms, max %7.3f, %4d lines\n", nom.c_str(), mediane(t), maximum(t),
+                    ecran.boiteListe("List1")->count());
+        pire = std::max(pire, mediane(t));
+    }
+    std::printf("  slowest median %.3f ms\n", pire);
+}
+
 // A 40-question series of every theme, as "Commencer" asks for it. The first one also builds the
 // question banks from the tables (once per run), so it is shown apart; the target is on the median.
 void series() {
@@ -573,6 +610,7 @@ int main(int argc, char* argv[]) {
     croissance(atelier);
     recherches();
     recherchesParNom("/proc/self/exe", essais);
+    frappes(atelier, 30);
     series();
     impressions(atelier, 7);
     return 0;

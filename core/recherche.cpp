@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "onu.h"
+#include "significations.h"
 
 namespace veskar {
 
@@ -406,6 +407,17 @@ std::string numeroOnuTexte(std::int16_t numero) {
     std::string texte = std::to_string(numero);
     if (texte.size() < 4) texte.insert(0, 4 - texte.size(), '0');
     return texte;
+}
+
+std::string ligneMatiere(const MatiereTrouvee& matiere) {
+    std::string ligne = numeroOnuTexte(matiere.numero) + " — " + std::string(matiere.nom);
+    if (matiere.principale) ligne += " — " + codeSurPlaque(matiere.codeDanger, matiere.presenceX);
+    return ligne;
+}
+
+std::string bilanRecherche(std::size_t trouvees) {
+    if (trouvees == 0) return std::string(aucuneMatiereTrouvee);
+    return std::to_string(trouvees) + (trouvees == 1 ? " résultat" : " résultats");
 }
 
 void choisirMatiere(EtatCommun& etat, const MatiereTrouvee& matiere) {

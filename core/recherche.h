@@ -2,9 +2,8 @@
 // Finding a UN number from the name of its substance, over both UN tables.
 //
 // For a screen: call rechercherMatieres with the text of the field on each change, show one line
-// per MatiereTrouvee in the order given (numeroOnuTexte, nom, and, when principale, the plate's
-// number codeSurPlaque(codeDanger, presenceX) of significations.h), "Aucune matière trouvée" when
-// the list is empty and the query is not blank; on Enter or a double-click, choisirMatiere then
+// per MatiereTrouvee in the order given (ligneMatiere), aucuneMatiereTrouvee when the list is
+// empty and the query is not blank; on Enter or a double-click, choisirMatiere then
 // open onu2, which hands over to onu3 for a number outside the main table.
 #include <cstdint>
 #include <string>
@@ -49,6 +48,17 @@ std::vector<MatiereTrouvee> rechercherMatieres(std::string_view requete);
 
 // The UN number as the result lines show it: four digits, leading zeros kept ("0004").
 std::string numeroOnuTexte(std::int16_t numero);
+
+// What the list says when a query that is not blank finds nothing.
+inline constexpr std::string_view aucuneMatiereTrouvee = "Aucune matière trouvée";
+
+// A result as one line of the list: "1428 — Sodium — X423"; the UN number and the name alone
+// outside the main table.
+std::string ligneMatiere(const MatiereTrouvee& matiere);
+
+// How many lines a search found, as the screen says it: "1 résultat", "12 résultats", or
+// aucuneMatiereTrouvee.
+std::string bilanRecherche(std::size_t trouvees);
 
 // Choosing a result does what entering its number on the UN number entry does: the four digits
 // as saisie1-4, and numero.

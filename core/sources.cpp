@@ -45,8 +45,12 @@ std::string ligneSource(const SourceDesignations& s) {
     ligne += s.texte;
     if (!s.edition.empty()) ligne += ", " + std::string(s.edition);
     if (!s.licence.empty()) ligne += " (" + std::string(s.licence) + ")";
-    ligne += " : " + std::to_string(s.principale + s.complementaire);
-    ligne += s.nature == NatureSource::Aucune ? " numéros sans désignation" : " désignations";
+    const int total = s.principale + s.complementaire;
+    ligne += " : " + std::to_string(total);
+    if (s.nature == NatureSource::Aucune)
+        ligne += total == 1 ? " numéro sans désignation" : " numéros sans désignation";
+    else
+        ligne += total == 1 ? " désignation" : " désignations";
     ligne += " (" + std::to_string(s.principale) + " du tableau principal, " + std::to_string(s.complementaire) +
              " du tableau complémentaire).";
     return ligne;

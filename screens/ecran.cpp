@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QTextEdit>
 
 #include "form/builder.h"
 #include "ostrel.h"
@@ -56,6 +58,10 @@ Ecran::Ecran(Id id, const form::Form& d, Contexte& contexte, QWidget* parent)
     }
     if (parent) setWindowModality(Qt::WindowModal);
     placer(d);
+    // Not over another screen: the page over the sheet closes back to the sheet and nowhere else.
+    if (entree(id).sur == id)
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+                [this] { chercherParNom(); });
 }
 
 void Ecran::placer(const form::Form& d) {
@@ -79,6 +85,7 @@ QRadioButton* Ecran::option(std::string_view nom) const { return enfant<QRadioBu
 QCheckBox* Ecran::caseACocher(std::string_view nom) const { return enfant<QCheckBox>(this, nom); }
 QLineEdit* Ecran::champ(std::string_view nom) const { return enfant<QLineEdit>(this, nom); }
 QListWidget* Ecran::boiteListe(std::string_view nom) const { return enfant<QListWidget>(this, nom); }
+QTextEdit* Ecran::zoneDeTexte(std::string_view nom) const { return enfant<QTextEdit>(this, nom); }
 
 std::string Ecran::choix(std::string_view nom) const { return liste(nom)->currentText().toStdString(); }
 
@@ -97,6 +104,8 @@ void Ecran::avertir(std::string texte) {
 void Ecran::boiteContact(std::string titre) {
     navigation().message({"E-mail : " + std::string(ostrel::mailContact), std::move(titre), Icone::Information});
 }
+
+void Ecran::chercherParNom() { navigation().ouvrir(Id::nom1); }
 
 void Ecran::closeEvent(QCloseEvent* e) {
     e->accept();

@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTextEdit;
 
 namespace veskar {
 
@@ -65,6 +66,7 @@ public:
     QCheckBox* caseACocher(std::string_view nom) const;
     QLineEdit* champ(std::string_view nom) const;
     QListWidget* boiteListe(std::string_view nom) const;
+    QTextEdit* zoneDeTexte(std::string_view nom) const;
 
     // The item picked in a drop-down list, empty when none is.
     std::string choix(std::string_view liste) const;
@@ -78,6 +80,8 @@ protected:
     void surClicOuvre(std::string_view bouton, Id cible);
     void avertir(std::string texte);
     void boiteContact(std::string titre);
+    // Ctrl+F: opens the name search; the name search itself takes the field back.
+    virtual void chercherParNom();
 
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

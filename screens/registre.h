@@ -62,10 +62,12 @@ class Ecran;
     ECRAN(Epoiso,   pictograms, creerResultatPictogramme,  Epoiso,   oui, aucun)      \
     ECRAN(RS1,      phrases,    creerRS1,                  RS1,      oui, aucun)      \
     ECRAN(RS2,      phrases,    creerRS2,                  RS2,      oui, phraseR45)  \
+    ECRAN(nom1,     un,         creerNom1,                 nom1,     oui, aucun)      \
     ECRAN(decode,   hazard,     creerDecode,               decode,   oui, aucun)      \
     ECRAN(serie1,   revision,   creerSerie1,               serie1,   oui, aucun)      \
     ECRAN(serie2,   revision,   creerSerie2,               serie2,   oui, serieEnCours) \
-    ECRAN(serie3,   revision,   creerSerie3,               serie3,   oui, serieFinie)
+    ECRAN(serie3,   revision,   creerSerie3,               serie3,   oui, serieFinie)   \
+    ECRAN(sources,  shell,      creerSources,              sources,  oui, aucun)
 
 #define VESKAR_ID(nom, ...) nom,
 enum class Id { VESKAR_ECRANS(VESKAR_ID) };

@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
         Id id;
         const char* suffixe;
         void (*etat)(EtatCommun&);
-        const char* saisie = nullptr;
+        const char* saisie = nullptr;  // typed into the screen's field, once it is open
     };
     std::vector<Vue> vues;
     for (const veskar::EntreeEcran& e : veskar::registre()) vues.push_back({e.id, "", e.exemple});
@@ -86,6 +86,8 @@ int main(int argc, char* argv[]) {
         {Id::onu3, "-absent", [](EtatCommun& e) { e.numero = 1004; }},
         {Id::CAT1, "-33", [](EtatCommun& e) { e.codeDanger = "33"; }},
         {Id::RS2, "-absent", [](EtatCommun& e) { e.saisie1 = "S"; e.saisie2 = "1"; e.saisie3 = "9"; }},
+        {Id::nom1, "-acide", [](EtatCommun&) {}, "sulf acide"},
+        {Id::nom1, "-aucune", [](EtatCommun&) {}, "xyzzy"},
         {Id::decode, "-X423", [](EtatCommun&) {}, "X423"},
         {Id::decode, "-999", [](EtatCommun&) {}, "999"},
         {Id::decode, "-13", [](EtatCommun&) {}, "13"},
@@ -149,7 +151,7 @@ int main(int argc, char* argv[]) {
         if (sous != v.id) nav.ouvrirParDessus(v.id, {});
         QCoreApplication::processEvents();
         veskar::Ecran* vu = sous != v.id ? nav.parDessus() : nav.courant();
-        if (vu && v.saisie) vu->findChild<QLineEdit*>()->setText(QString::fromUtf8(v.saisie));
+        if (vu && v.saisie) vu->champ("Text1")->setText(QString::fromUtf8(v.saisie));
         QCoreApplication::processEvents();
         const QString fichier =
             dossier + "/" + QString::fromUtf8(veskar::nomEcran(v.id).data()) + QString::fromUtf8(v.suffixe) + ".png";

@@ -20,6 +20,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <QTextEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -126,6 +127,7 @@ QWidget* creerCaseACocher(QWidget& parent, const Controle& c) {
 
 QWidget* creerChamp(QWidget& parent, const Controle& c) {
     auto* l = new Champ(&parent);
+    if (c.longueurMax > 0) l->setMaxLength(c.longueurMax);
     colorer(*l, QPalette::Base, c.fond);
     colorer(*l, QPalette::Text, c.encre);
     return l;
@@ -141,10 +143,29 @@ QWidget* creerBoiteListe(QWidget& parent, const Controle& c) {
     l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     l->setAlternatingRowColors(true);
     l->setSpacing(2);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Wrapping lays each line out; a thousand lines take 20 ms at once. In batches, the first lines
+    // are on view at once and the rest follow between key presses.
+    l->setLayoutMode(QListView::Batched);
+    l->setBatchSize(50);
     for (const auto& e : c.elements) l->addItem(qs(e));
     colorer(*l, QPalette::Base, c.fond);
     colorer(*l, QPalette::Text, c.encre);
     return l;
+}
+
+QWidget* creerZoneDeTexte(QWidget& parent, const Controle& c) {
+    auto* t = new QTextEdit(&parent);
+    t->setReadOnly(true);
+    // Read with the keyboard's arrows, left with Tab like any other control.
+    t->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    t->setTabChangesFocus(true);
+    // Its text is longer than its box: with the bar from the start, the text is laid out once,
+    // not again at a narrower width when the bar appears (0.47 ms instead of 0.85 ms for the sources).
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    colorer(*t, QPalette::Base, c.fond);
+    colorer(*t, QPalette::Text, c.encre);
+    return t;
 }
 
 }  // namespace
@@ -255,6 +276,7 @@ void construire(QWidget& fenetre, const Form& d, Atelier& atelier) {
         case Genre::CaseACocher: w = creerCaseACocher(fenetre, c); break;
         case Genre::Champ: w = creerChamp(fenetre, c); break;
         case Genre::BoiteListe: w = creerBoiteListe(fenetre, c); break;
+        case Genre::ZoneDeTexte: w = creerZoneDeTexte(fenetre, c); break;
         }
         w->setObjectName(qs(c.nom));
         if (c.genre != Genre::Trait) w->setGeometry(pixels(c.place));

@@ -95,4 +95,10 @@ Controle boiteListe(std::string nom, std::vector<std::string> elements, Rect pla
     return c;
 }
 
+Controle zoneDeTexte(std::string nom, Rect place, Police police) {
+    Controle c = label(std::move(nom), {}, place, std::move(police));
+    c.genre = Genre::ZoneDeTexte;
+    return c;
+}
+
 }  // namespace veskar::form

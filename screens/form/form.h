@@ -34,7 +34,7 @@ Police times(double points);
 Police sansSerif(double points, bool gras = false);
 
 enum class Genre { Label, Bouton, BoutonImage, Liste, Option, Rectangle, Trait, Image, BoiteImage, CaseACocher, Champ,
-                   BoiteListe };
+                   BoiteListe, ZoneDeTexte };
 enum class Alignement { Gauche, Centre, Droite };
 
 struct Controle {
@@ -58,6 +58,7 @@ struct Controle {
     Couleur couleurBordure = 0x00000000;
     std::optional<Couleur> remplissage;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a line's ends, twips
+    int longueurMax = 0;              // text fields: characters kept at most; 0, Qt's own limit
 
     // Chainable refinements, so a control reads as one line of the design.
     Controle encreDe(Couleur c) && { encre = c; return std::move(*this); }
@@ -69,6 +70,7 @@ struct Controle {
     Controle decrit(std::string d) && { description = std::move(d); return std::move(*this); }
     Controle inverse() && { modeInverse = true; return std::move(*this); }
     Controle sansBordure() && { bordure = false; return std::move(*this); }
+    Controle auPlus(int caracteres) && { longueurMax = caracteres; return std::move(*this); }
 };
 
 Controle label(std::string nom, std::string texte, Rect place, std::optional<Police> police = {});
@@ -86,6 +88,8 @@ Controle boutonImage(std::string nom, std::string ressource, Rect place, Taille 
 Controle caseACocher(std::string nom, std::string texte, Rect place, Police police);
 Controle champ(std::string nom, Rect place, Police police);  // one line of typed text
 Controle boiteListe(std::string nom, std::vector<std::string> elements, Rect place, Police police);  // lines to read
+// A read-only text of several paragraphs, scrolled; the screen fills it.
+Controle zoneDeTexte(std::string nom, Rect place, Police police);
 
 enum class Bordure { FixeSimple, FixeDialogue, Redimensionnable };
 

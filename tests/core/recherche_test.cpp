@@ -244,5 +244,24 @@ TEST(NumeroOnuTexte, KeepsFourDigits) {
     EXPECT_EQ(numeroOnuTexte(1203), "1203");
 }
 
+TEST(LigneMatiere, ShowsTheNumberTheNameAndThePlatesNumberOfTheMainTable) {
+    const std::pair<MatiereTrouvee, std::string> cas[] = {
+        {{1428, "Sodium", true, "423", 1}, "1428 — Sodium — X423"},
+        {{1203, "Essence", true, "33", 0}, "1203 — Essence — 33"},
+        {{4, "Picrate d’ammonium", false, "", 0}, "0004 — Picrate d’ammonium"},
+    };
+    for (const auto& [m, ligne] : cas) EXPECT_EQ(ligneMatiere(m), ligne);
+    // As the list shows a real result of each table.
+    EXPECT_EQ(ligneMatiere(rechercherMatieres("sodium").at(0)), "1428 — Sodium — X423");
+    EXPECT_TRUE(ligneMatiere(rechercherMatieres("ammonium picrate").at(0)).starts_with("0004 — AMMONIUM PICRATE"));
+}
+
+TEST(BilanRecherche, CountsTheLinesOrSaysThatNothingWasFound) {
+    EXPECT_EQ(bilanRecherche(0), "Aucune matière trouvée");
+    EXPECT_EQ(bilanRecherche(1), "1 résultat");
+    EXPECT_EQ(bilanRecherche(2), "2 résultats");
+    EXPECT_EQ(bilanRecherche(1118), "1118 résultats");
+}
+
 }  // namespace
 }  // namespace veskar

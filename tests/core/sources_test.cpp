@@ -53,8 +53,11 @@ TEST(RubriquesSources, ListTheUnSourcesWithTheirCountsAndTheAttributionThenVeska
     const auto& onu = r[0];
     EXPECT_EQ(onu.titre, "Numéros ONU (1590 du tableau principal, 978 du tableau complémentaire)");
     for (const auto& s : sourcesDesignations()) {
-        const std::string compte = " : " + std::to_string(s.principale + s.complementaire) +
-                                   (s.nature == NatureSource::Aucune ? " numéros sans désignation" : " désignations");
+        const int n = s.principale + s.complementaire;
+        const std::string pluriel = n == 1 ? "" : "s";
+        const std::string compte = " : " + std::to_string(n) +
+                                   (s.nature == NatureSource::Aucune ? " numéro" + pluriel + " sans désignation"
+                                                                     : " désignation" + pluriel);
         const auto ligne = std::find_if(onu.lignes.begin(), onu.lignes.end(),
                                         [&](const std::string& l) { return l.find(s.texte) != std::string::npos; });
         ASSERT_NE(ligne, onu.lignes.end()) << s.code;
@@ -62,6 +65,10 @@ TEST(RubriquesSources, ListTheUnSourcesWithTheirCountsAndTheAttributionThenVeska
         EXPECT_NE(ligne->find(compte), std::string::npos) << *ligne;
         EXPECT_NE(ligne->find(s.edition), std::string::npos) << *ligne;
     }
+    // The one designation of the IBC index is said in the singular.
+    EXPECT_EQ(std::count_if(onu.lignes.begin(), onu.lignes.end(),
+                            [](const std::string& l) { return l.find("(Licence Ouverte) : 1 désignation (") != l.npos; }),
+              1);
     EXPECT_EQ(std::count(onu.lignes.begin(), onu.lignes.end(),
                          "Contient des informations autorisées sous la Licence du gouvernement ouvert – Canada."),
               1);

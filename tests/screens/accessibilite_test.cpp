@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractScrollArea>
 #include <QPushButton>
 
 #include "support.h"
@@ -33,7 +34,7 @@ TEST_P(Accessibilite, EveryControlAndPictureHasAName) {
         // Frames, lines and empty labels only decorate; everything else is read out.
         const auto* l = qobject_cast<QLabel*>(w);
         const bool controle = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                              qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                              qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
                               (l && (!l->text().isEmpty() || !l->pixmap().isNull()));
         if (!controle) continue;
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);

@@ -3,8 +3,10 @@
 // apart from the screens. Seeded; VESKAR_MARCHE_GRAINE replays a walk, VESKAR_MARCHE_PAS sets its length.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -102,7 +104,8 @@ struct Execution {
     Navigateur nav{etat, boites, impression, atelier, [this] { fin = true; }};
 };
 
-enum class Geste { Clic, DoubleClic, Choix, Fermeture, Saisie, Touche };
+// Ligne: a line of a list opened by a double-click, or by Enter once it is the current line.
+enum class Geste { Clic, DoubleClic, Choix, Fermeture, Saisie, Touche, Ligne, CtrlF };
 
 struct Action {
     Geste geste;
@@ -110,8 +113,17 @@ struct Action {
     std::string nom;   // the control's name, or the screen's for its close box
     int element = -1;  // the list item picked
     QPoint point{};    // where the printed page is clicked
-    QString texte{};   // what is typed into a field
-    int touche = 0;    // the key pressed, where the keyboard sends it
+    QString texte{};       // what is typed or pasted
+    int touche = 0;        // the key pressed, where the keyboard sends it
+    bool clavier = false;  // a line opened by Enter rather than by the mouse
+};
+
+// What the walk types into text fields: names, numbers, typos, and text no name holds.
+const QString saisies[] = {
+    "sodium", "chlore", "acide sulf", "acettone", "essence", "1203", "4", "ammonium picrate", "dechet type 1",
+    "a", "xyzzy", "   ", "!!!", QString::fromUtf8("é"), QString::fromUtf8("كلور"), QString::fromUtf8("氯 🧪"),
+    QString::fromUtf8("\x01\x1b\t\r\n"), QString(QChar(0xD800)) + "eau", QString("acide ").repeated(2000),
+    QString(5000, 'z'),
 };
 
 // What the navigation rules say an action leads to.
@@ -124,6 +136,7 @@ struct Attente {
     bool pageOuverte;                 // the printed page stands over the sheet
     std::string plaque{};             // when set, the number of the shared state, as on the plate
     std::optional<std::vector<std::uint8_t>> choix{};  // the revision answers given, when the action sets them
+    int numero = -1;                  // the UN number a picked line enters
 };
 
 // Typed into a field: what a user means to type, and what a user may type or paste by mistake.
@@ -164,6 +177,7 @@ protected:
                 a.push_back({Geste::Clic, p, "printCAT@", -1,
                              QPoint(tirer(p->width()), tirer(p->height()))});
             a.push_back({Geste::Fermeture, p, "printCAT"});
+            a.push_back({Geste::CtrlF, p, "printCAT"});
             return a;
         }
         Ecran* e = courant();
@@ -184,23 +198,32 @@ protected:
                 a.push_back({Geste::Touche, w, nom, -1, {}, {}, Qt::Key_Return});
             } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)) {
                 a.push_back({Geste::Clic, w, nom});
-            } else if (qobject_cast<QLineEdit*>(w)) {
+            } else if (qobject_cast<QLineEdit*>(w) && e->id() == Id::serie1) {
                 // The number of the series under way, or of one played before, now and then.
                 const std::string& numero = run_->etat.entrainement.serie.numero;
                 a.push_back({Geste::Saisie, w, nom, -1, {}, numero.empty() ? QString("0381 2764") : QString::fromStdString(numero)});
                 a.push_back({Geste::Saisie, w, nom, -1, {}, saisiesHostiles[tirer(std::size(saisiesHostiles))]});
             } else if (e->id() == Id::g1 && nom.rfind("Image", 0) == 0) {
                 a.push_back({Geste::Clic, w, nom});
+            } else if (qobject_cast<QLineEdit*>(w)) {
+                for (int i = 0; i < 3; ++i)
+                    a.push_back({Geste::Saisie, w, nom, -1, {}, saisies[tirer(static_cast<int>(std::size(saisies)))]});
+            } else if (auto* l = qobject_cast<QListWidget*>(w); l && l->count() > 0 && e->id() == Id::nom1) {
+                // A few lines of a long list, by the mouse or by the keyboard.
+                for (int i = 0; i < std::min(l->count(), 3); ++i)
+                    a.push_back({Geste::Ligne, w, nom, tirer(l->count()), {}, {}, 0, tirer(2) == 0});
             }
         }
         if (e->id() == Id::serie2)
             for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D,
                           Qt::Key_Return, Qt::Key_Tab})
                 a.push_back({Geste::Touche, e, "touche", -1, {}, {}, k});
+        a.push_back({Geste::CtrlF, e, nomDe(e)});
         return a;
     }
 
-    // The way out ("Quitter", "Quittez") is drawn a quarter as often as the rest, so that runs
+    // The way out ("Quitter", "Quittez") and Ctrl+F, offered everywhere, are drawn a quarter as
+    // often as the rest, so that runs
     // go deep enough to reach every screen; in a revision series, leaving it too, and going on to the
     // next question four times as often, so that series reach their end; a key as often as a way out, since
     // the question screen offers ten.
@@ -211,7 +234,12 @@ protected:
             const bool serie = courant() && courant()->id() == Id::serie2;
             const bool sortie = b && (b->text() == "Quitter" || b->text() == "Quittez" || (serie && b->text() == "Retour"));
             const bool suite = b && (b->text() == "Question suivante" || b->text() == "Commencer");
-            poids.push_back(sortie || a.geste == Geste::Touche ? 1 : suite ? 16 : 4);
+            // Ctrl+F would leave a series under way as often as its way out: not drawn there, so
+            // that series reach their end.
+            poids.push_back(serie && a.geste == Geste::CtrlF                        ? 0
+                            : sortie || a.geste == Geste::Touche || a.geste == Geste::CtrlF ? 1
+                            : suite                                                  ? 16
+                                                                                     : 4);
         }
         std::discrete_distribution<std::size_t> loi(poids.begin(), poids.end());
         return actions[loi(hasard_)];
@@ -225,9 +253,20 @@ protected:
     Attente attendu(const Action& a, const Ecran& e) {
         const std::string ecran = nomDe(&e);
         const EtatCommun& etat = run_->etat;
-        if (page()) return {"CAT1", false};
+        if (page()) return {"CAT1", false, {}, a.geste == Geste::CtrlF};
         if (a.geste == Geste::Fermeture) return {fini};
         if (a.geste == Geste::Choix || a.geste == Geste::Saisie) return {ecran, false};
+        if (a.geste == Geste::CtrlF) return {"nom1", ecran != "nom1"};
+        if (a.geste == Geste::Ligne) {
+            // The line begins with its UN number; the line that says nothing was found opens nothing.
+            const QString ligne = qobject_cast<QListWidget*>(a.cible.data())->item(a.element)->text();
+            bool nombre = false;
+            const int numero = ligne.left(4).toInt(&nombre);
+            if (!nombre) return {ecran, false};
+            Attente r{chercherOnuPrincipale(static_cast<std::int16_t>(numero)) ? "onu2" : "onu3"};
+            r.numero = numero;
+            return r;
+        }
         if (ecran == "decode" && ((a.geste == Geste::Touche && a.touche == Qt::Key_Return) || a.nom == "Command1")) {
             // The sheet of a listed number, as if entered on the entry screen; nothing otherwise.
             const Frappe* f = frappeDe(e.champ("Text1")->text());
@@ -260,6 +299,8 @@ protected:
             {"Choix.Command10", "serie1"}, {"serie1.Command1", "serie2"},
             {"serie1.Command3", "Choix"}, {"serie2.Command5", "serie1"}, {"serie3.Command1", "serie2"},
             {"serie3.Command2", "serie1"}, {"serie3.Command3", "Choix"},
+            {"Choix.Command8", "nom1"}, {"Choix.Command11", "sources"},
+            {"nom1.Command1", "Choix"}, {"sources.Command1", "Choix"},
         };
         if (auto it = fixes.find(cle); it != fixes.end()) return {it->second};
         if (cle == "f6.Command3") return {etat.origine == 1 ? "f5" : "onu2"};
@@ -362,18 +403,46 @@ protected:
                 break;
             case Geste::Saisie: {
                 auto* champ = qobject_cast<QLineEdit*>(a.cible.data());
+                champ->window()->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(champ->window())) << trace();
                 champ->setFocus();
-                champ->selectAll();
-                // Typed when the keyboard has the keys; pasted otherwise.
-                if (std::all_of(a.texte.begin(), a.texte.end(), [](QChar c) { return c.unicode() < 128; }))
-                    QTest::keyClicks(champ, a.texte);
-                else
-                    champ->insert(a.texte);
+                // The reading screen's checks know what its field holds: what was typed last, alone.
+                if (courant()->id() == Id::decode)
+                    champ->clear();
+                else if (tirer(2) == 0)
+                    QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+                if (a.texte.size() > 40) {
+                    QApplication::clipboard()->setText(a.texte);
+                    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    taperTexte(champ, a.texte);
+                }
                 break;
             }
             case Geste::Touche: {
                 QWidget* focus = a.cible->focusWidget();
                 QTest::keyClick(focus ? focus : a.cible.data(), static_cast<Qt::Key>(a.touche));
+                break;
+            }
+            case Geste::Ligne: {
+                auto* liste = qobject_cast<QListWidget*>(a.cible.data());
+                if (!a.clavier) {
+                    doubleCliquerLigne(liste, a.element);
+                    break;
+                }
+                liste->window()->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(liste->window())) << trace();
+                liste->setFocus();
+                liste->setCurrentRow(a.element);
+                QTest::keyClick(liste, Qt::Key_Return);
+                break;
+            }
+            case Geste::CtrlF: {
+                // Keys reach the active window only, as the user's do.
+                a.cible->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(a.cible)) << trace();
+                QWidget* focus = a.cible->focusWidget();
+                QTest::keyClick(focus ? focus : a.cible.data(), Qt::Key_F, Qt::ControlModifier);
                 break;
             }
         }
@@ -448,11 +517,30 @@ protected:
         if (a.choix) {
             EXPECT_EQ(s.choix, *a.choix) << trace();
         }
+        if (a.numero >= 0) {
+            EXPECT_EQ(etat.numero, a.numero) << trace();
+        }
+        if (courant()->id() == Id::nom1) verifierRecherche(*courant());
 
         qsizetype attendus = base_;
         for (Ecran* e : {courant(), page()})
             if (e && !e->parentWidget()) attendus += 1 + e->findChildren<QWidget*>().size();
         EXPECT_EQ(QApplication::allWidgets().size(), attendus) << trace() << ": widgets outlive their screen";
+    }
+
+    // The lines shown are what the field asks for, and name nothing the UN tables lack.
+    void verifierRecherche(Ecran& e) {
+        const QString requete = e.champ("Text1")->text();
+        const QListWidget* l = e.boiteListe("List1");
+        EXPECT_LE(requete.size(), 300) << trace();
+        EXPECT_EQ(l->count() == 0, requete.trimmed().isEmpty()) << trace() << ": " << requete.toStdString();
+        EXPECT_EQ(e.label("Label2")->text().isEmpty(), l->count() == 0) << trace();
+        if (l->count() == 1 && l->item(0)->text() == "Aucune matière trouvée") return;
+        for (int i = 0; i < l->count(); ++i) {
+            const auto numero = static_cast<std::int16_t>(l->item(i)->text().left(4).toInt());
+            EXPECT_TRUE(chercherOnuPrincipale(numero) || chercherOnuComplementaire(numero))
+                << trace() << ": " << l->item(i)->text().toStdString();
+        }
     }
 
     int visibles() const {
@@ -500,8 +588,11 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
         derniere_ = nomDe(&e) + (a.geste == Geste::Fermeture   ? " close box"
                                  : a.geste == Geste::Choix     ? "." + a.nom + " pick " + std::to_string(a.element)
                                  : a.geste == Geste::DoubleClic ? "." + a.nom + " double-click"
-                                 : a.geste == Geste::Saisie ? "." + a.nom + " typed \"" + a.texte.toStdString() + '"'
-                                 : a.geste == Geste::Touche ? " key " + QKeySequence(a.touche).toString().toStdString()
+                                 : a.geste == Geste::Saisie    ? "." + a.nom + " types \"" + a.texte.left(40).toStdString() + "\""
+                                 : a.geste == Geste::Ligne     ? "." + a.nom + " opens line " + std::to_string(a.element) +
+                                                                     (a.clavier ? " by Enter" : " by double-click")
+                                 : a.geste == Geste::CtrlF     ? " Ctrl+F"
+                                 : a.geste == Geste::Touche    ? " key " + QKeySequence(a.touche).toString().toStdString()
                                                                 : "." + a.nom + " click");
         if (nomDe(&e) == "CAT1" && a.nom == "Command3") {
             // Printing: a stopped printer most of the time, a working one now and then.
@@ -509,7 +600,8 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
             run_->impression.imprimanteEnPanne = tirer(4) != 0;
         }
         Attente attente = attendu(a, *courant());
-        if (attente.pageOuverte && run_->impression.imprimanteEnPanne)
+        // The page this action opens, not one already open, tells of a stopped printer.
+        if (attente.pageOuverte && !page() && run_->impression.imprimanteEnPanne)
             attente.boites.push_back(std::string(application::titre));
         const QPointer<Ecran> avant = courant();
 

@@ -105,7 +105,10 @@ std::vector<Ligne> lignes() {
                        {Id::Etoxi1, "Command2", {}, lettre("Option2"), "Etoxi2"}, {Id::Etoxi1, "Command1", {}, {}, "E1"},
                        {Id::RS1, "Command1", {}, picks, "RS2"},    {Id::RS1, "Command3", {}, {}, "Choix"},
                        {Id::RS1, "Command2", {}, {}, "fin"},       {Id::RS2, "Command1", {}, {}, "RS1"},
-                       {Id::RS2, "Command3", {}, {}, "Choix"},     {Id::RS2, "Command2", {}, {}, "fin"}});
+                       {Id::RS2, "Command3", {}, {}, "Choix"},     {Id::RS2, "Command2", {}, {}, "fin"},
+                       {Id::Choix, "Command8", {}, {}, "nom1"},    {Id::Choix, "Command11", {}, {}, "sources"},
+                       {Id::nom1, "Command1", {}, {}, "Choix"},    {Id::nom1, "Command2", {}, {}, "fin"},
+                       {Id::sources, "Command1", {}, {}, "Choix"}, {Id::sources, "Command2", {}, {}, "fin"}});
     auto code = [](const char* saisie) {
         return [saisie](Appli& a) { static_cast<TableNavigation&>(a).saisirPublic("Text1", saisie); };
     };

@@ -64,6 +64,24 @@ std::vector<Id> tousLesEcrans() {
     return ids;
 }
 
+void doubleCliquerLigne(QListWidget* liste, int ligne) {
+    // A list laid out in batches finds its lines under the mouse once the last batch is done.
+    auto point = [&] {
+        liste->scrollToItem(liste->item(ligne));
+        return liste->visualItemRect(liste->item(ligne)).center();
+    };
+    for (int i = 0; i < 1000 && liste->indexAt(point()).row() != ligne; ++i) QCoreApplication::processEvents();
+    const QPoint p = point();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, p);
+}
+
+void taperTexte(QWidget* cible, const QString& texte) {
+    // QTest::keyClicks knows the keys of ASCII characters only.
+    for (QChar c : texte) QTest::sendKeyEvent(QTest::Click, cible, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 Appli::Appli() = default;
 
 Appli::~Appli() { vider(); }

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QImage>
 #include <QRadioButton>
@@ -87,5 +88,11 @@ void taper(QWidget* cible, const QString& texte);
 
 // Every screen of the registry, in order.
 std::vector<Id> tousLesEcrans();
+
+// A double-click on a line of a list as a mouse makes it: press, release, double-click, release.
+void doubleCliquerLigne(QListWidget* liste, int ligne);
+
+// Types each character as a key that carries it, whatever its script.
+void taperTexte(QWidget* cible, const QString& texte);
 
 }  // namespace veskar::test

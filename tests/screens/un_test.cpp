@@ -157,5 +157,11 @@ TEST_F(Onu, ALongDesignationFillsTheLabelFromTheTopAndIsCut) {
     EXPECT_LE(l->geometry().bottom(), ecran().bouton("Command3")->geometry().top());
 }
 
+TEST_F(Onu, TheOfficialNoBreakSpacesKeepANumberWithItsUnit) {
+    etat.numero = 1051;
+    ouvrir(Id::onu2);
+    EXPECT_TRUE(texte("Label3").contains(QString::fromUtf8("3\u00A0% d’eau"))) << texte("Label3").toStdString();
+}
+
 }  // namespace
 }  // namespace veskar::test

@@ -244,8 +244,12 @@ void construire(QWidget& fenetre, const Form& d) {
         if (c.genre != Genre::Trait) w->setGeometry(pixels(c.place));
         w->setFont(police(c.police.value_or(Police{})));
         if (!c.bulle.empty()) w->setToolTip(qs(c.bulle));
+        // A screen reader reads a captioned control by its caption, as Qt does when no name is
+        // set, and a picture or a list by its meaning; the tooltip is read as a description.
+        const bool legende = c.genre == Genre::Label || c.genre == Genre::Bouton || c.genre == Genre::Option;
         const std::string& nomLu = !c.description.empty() ? c.description : c.bulle;
-        if (!nomLu.empty()) w->setAccessibleName(qs(nomLu));
+        if (!legende && !nomLu.empty()) w->setAccessibleName(qs(nomLu));
+        if (!c.bulle.empty()) w->setAccessibleDescription(qs(c.bulle));
     }
     // Windowed controls always stand in front of the drawn ones, as in the design.
     for (QWidget* w : fenetre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

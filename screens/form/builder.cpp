@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <qdrawutil.h>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -59,6 +60,7 @@ QWidget* creerLabel(QWidget& parent, const Controle& c) {
 
 QWidget* creerBouton(QWidget& parent, const Controle& c) {
     auto* b = new Bouton(qs(c.texte), &parent);
+    if (c.fond) b->dessinerAPlat();
     colorer(*b, QPalette::Button, c.fond);
     colorer(*b, QPalette::ButtonText, c.encre);
     return b;
@@ -74,6 +76,7 @@ QWidget* creerListe(QWidget& parent, const Controle& c) {
     l->setEditable(false);
     for (const auto& e : c.elements) l->addItem(qs(e));
     l->setCurrentIndex(-1);
+    if (c.fond) l->dessinerAPlat();
     colorer(*l, QPalette::Button, c.fond);
     colorer(*l, QPalette::Base, c.fond);
     return l;
@@ -266,6 +269,33 @@ void construire(QWidget& fenetre, const Form& d) {
     }
 }
 
+namespace {
+
+// The focus of a control drawn flat: a dotted frame in its text colour, as on the design's
+// graphical buttons, shown as the style shows focus, once the keyboard has moved it.
+void dessinerFocusAPlat(QPainter& p, const QStyleOption& option, const QRect& r) {
+    if (!(option.state & QStyle::State_HasFocus) || !(option.state & QStyle::State_KeyboardFocusChange)) return;
+    p.save();
+    p.setPen(QPen(option.palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
+// A solid arrow pointing down, centred in the box.
+void dessinerFleche(QPainter& p, const QRect& boite, const QColor& couleur) {
+    const int demi = std::max(2, (boite.width() - 6) / 2);
+    const QPoint haut(boite.center().x() - demi, boite.center().y() - demi / 2);
+    const QPoint points[] = {haut, haut + QPoint(2 * demi, 0), haut + QPoint(demi, demi)};
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(couleur);
+    p.drawPolygon(points, 3);
+    p.restore();
+}
+
+}  // namespace
+
 void Bouton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton option;
@@ -273,12 +303,21 @@ void Bouton::paintEvent(QPaintEvent*) {
     option.palette = paletteCommune(option.palette);
     const QString texte = option.text;
     option.text.clear();
-    p.drawControl(QStyle::CE_PushButton, option);
+    const bool enfonce = isDown() || isChecked();
+    // Flat: the face in exactly the button's colour inside a raised edge, sunken while pressed.
+    if (aPlat_)
+        qDrawWinButton(&p, rect(), option.palette, enfonce, &option.palette.button());
+    else
+        p.drawControl(QStyle::CE_PushButton, option);
     QRect zone = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    if (isDown()) zone.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                                 style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    if (aPlat_ && enfonce)
+        zone.translate(1, 1);
+    else if (isDown())
+        zone.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     p.drawItemText(zone, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), texte,
                    QPalette::ButtonText);
+    if (aPlat_) dessinerFocusAPlat(p, option, rect().adjusted(4, 4, -4, -4));
 }
 
 BoutonImage::BoutonImage(QPixmap image, QWidget* parent) : QPushButton(parent), image_(std::move(image)) {}
@@ -314,7 +353,24 @@ void Liste::paintEvent(QPaintEvent*) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     option.palette = paletteCommune(option.palette);
-    p.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (aPlat_) {
+        // Flat: a sunken field in exactly the list's colour and, at its right, a button of the
+        // same colour whose arrow sinks while the list is open.
+        const QBrush& fond = option.palette.button();
+        qDrawWinPanel(&p, rect(), option.palette, true, &fond);
+        const QRect dedans = rect().adjusted(2, 2, -2, -2);
+        const int largeur =
+            std::min(dedans.width() / 2, style()->pixelMetric(QStyle::PM_ScrollBarExtent, &option, this) + 2);
+        const QRect bouton(dedans.right() + 1 - largeur, dedans.top(), largeur, dedans.height());
+        const bool ouverte = option.state & QStyle::State_On;
+        qDrawWinButton(&p, bouton, option.palette, ouverte, &fond);
+        const int decalage = ouverte ? 1 : 0;
+        dessinerFleche(p, bouton.translated(decalage, decalage), option.palette.color(QPalette::ButtonText));
+        const QRect champ(dedans.topLeft(), QPoint(bouton.left() - 1, dedans.bottom()));
+        dessinerFocusAPlat(p, option, champ.adjusted(1, 1, -1, -1));
+    } else {
+        p.drawComplexControl(QStyle::CC_ComboBox, option);
+    }
     p.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

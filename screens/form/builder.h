@@ -45,12 +45,16 @@ inline constexpr int hauteurBande = 64;
 void dessinerEnBandes(QPainter& p, QPointF coin, const QPixmap& image);
 
 // A push button whose caption wraps onto further lines when it is wider than the button,
-// as the design's buttons do.
+// as the design's buttons do. One with a colour of its own is drawn flat in exactly that colour,
+// as the design's graphical buttons are: the style's gradient would make it paler.
 class Bouton : public QPushButton {
 public:
     using QPushButton::QPushButton;
+    void dessinerAPlat() { aPlat_ = true; }
 protected:
     void paintEvent(QPaintEvent*) override;
+private:
+    bool aPlat_ = false;
 };
 
 // A push button that shows a picture centred on its face, cut by its edges.
@@ -71,12 +75,16 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// A drop-down list, drawn through the shared palettes.
+// A drop-down list, drawn through the shared palettes; one with a colour of its own is drawn
+// flat in exactly that colour, so that the plate's lists are the plate's orange.
 class Liste : public QComboBox {
 public:
     using QComboBox::QComboBox;
+    void dessinerAPlat() { aPlat_ = true; }
 protected:
     void paintEvent(QPaintEvent*) override;
+private:
+    bool aPlat_ = false;
 };
 
 // A rectangle of the design: border of a given width inside its box, optional solid fill.

@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <qdrawutil.h>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -45,7 +48,8 @@ Qt::Alignment alignementQt(Alignement a) {
 }
 
 QWidget* creerLabel(QWidget& parent, const Controle& c) {
-    auto* l = new QLabel(&parent);
+    auto* l = new Texte(&parent);
+    if (c.defilant) l->permettreDefilement();
     l->setTextFormat(Qt::PlainText);
     l->setText(qs(c.texte));
     l->setWordWrap(true);
@@ -372,6 +376,122 @@ void Liste::paintEvent(QPaintEvent*) {
         p.drawComplexControl(QStyle::CC_ComboBox, option);
     }
     p.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+Texte::Texte(QWidget* parent) : QLabel(parent) {}
+
+void Texte::permettreDefilement() {
+    if (barre_) return;
+    barre_ = new QScrollBar(Qt::Vertical, this);
+    barre_->hide();
+    barre_->setFocusPolicy(Qt::NoFocus);
+    connect(barre_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+QString Texte::texteAffiche() const {
+    QString t = text();
+    if (!t.contains(QString(espacesALaLigne, u' '))) return t;
+    static const QRegularExpression suite(QStringLiteral(" {%1,}").arg(espacesALaLigne));
+    return t.replace(suite, QStringLiteral("\n"));
+}
+
+int Texte::drapeaux() const {
+    return static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) |
+           (wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+QRect Texte::zoneTexte() const {
+    QRect zone = contentsRect();
+    // The text keeps a few pixels from the bar.
+    if (barre_ && !barre_->isHidden()) zone.setRight(barre_->geometry().left() - 4);
+    return zone;
+}
+
+void Texte::mesurer() {
+    if (!barre_) return;
+    mesure_ = text();
+    const QString t = texteAffiche();
+    const QRect zone = contentsRect();
+    const auto hauteur = [&](int largeur) {
+        return fontMetrics().boundingRect(QRect(0, 0, largeur, QWIDGETSIZE_MAX), drapeaux(), t).height();
+    };
+    if (hauteur(zone.width()) <= zone.height()) {
+        barre_->hide();
+        barre_->setValue(0);
+        setFocusPolicy(Qt::NoFocus);
+        return;
+    }
+    const int largeurBarre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, barre_);
+    barre_->setGeometry(zone.right() + 1 - largeurBarre, zone.top(), largeurBarre, zone.height());
+    barre_->show();
+    const int ligne = fontMetrics().lineSpacing();
+    barre_->setRange(0, std::max(0, hauteur(zoneTexte().width()) - zone.height()));
+    barre_->setSingleStep(ligne);
+    // A page keeps its last line in view.
+    barre_->setPageStep(std::max(ligne, zone.height() - ligne));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Texte::paintEvent(QPaintEvent* e) {
+    // The scroll bar follows a text written while the label is on view.
+    if (barre_ && text() != mesure_)
+        QMetaObject::invokeMethod(this, [this] { mesurer(); update(); }, Qt::QueuedConnection);
+    const bool defile = barre_ && !barre_->isHidden();
+    const QString t = texteAffiche();
+    if (!defile && t == text()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const QRect zone = zoneTexte();
+    QRect texte = zone;
+    if (defile) {
+        p.setClipRect(zone);
+        texte.setTop(zone.top() - barre_->value());
+        texte.setHeight(zone.height() + barre_->maximum());
+    }
+    style()->drawItemText(&p, texte, drapeaux(), palette(), isEnabled(), t, foregroundRole());
+    if (defile && hasFocus()) {
+        p.setClipping(false);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = zone;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+void Texte::showEvent(QShowEvent* e) {
+    QLabel::showEvent(e);
+    mesurer();
+}
+
+void Texte::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    mesurer();
+}
+
+void Texte::wheelEvent(QWheelEvent* e) {
+    if (barre_ && !barre_->isHidden())
+        QCoreApplication::sendEvent(barre_, e);
+    else
+        QLabel::wheelEvent(e);
+}
+
+void Texte::keyPressEvent(QKeyEvent* e) {
+    if (barre_ && !barre_->isHidden()) {
+        using Glisser = QAbstractSlider;
+        const std::pair<int, Glisser::SliderAction> touches[] = {
+            {Qt::Key_Up, Glisser::SliderSingleStepSub},   {Qt::Key_Down, Glisser::SliderSingleStepAdd},
+            {Qt::Key_PageUp, Glisser::SliderPageStepSub}, {Qt::Key_PageDown, Glisser::SliderPageStepAdd},
+            {Qt::Key_Home, Glisser::SliderToMinimum},     {Qt::Key_End, Glisser::SliderToMaximum},
+        };
+        for (const auto& [touche, action] : touches)
+            if (e->key() == touche && e->modifiers() == Qt::NoModifier) {
+                barre_->triggerAction(action);
+                return;
+            }
+    }
+    QLabel::keyPressEvent(e);
 }
 
 Rectangle::Rectangle(QWidget* parent, const Controle& c)

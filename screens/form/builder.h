@@ -13,6 +13,7 @@
 #include "form.h"
 
 class QPainter;
+class QScrollBar;
 
 namespace veskar::form {
 
@@ -85,6 +86,36 @@ protected:
     void paintEvent(QPaintEvent*) override;
 private:
     bool aPlat_ = false;
+};
+
+// The design started a text on a new line by joining it to the one before with a run of spaces
+// wide enough to fill that line (68 and 82 spaces on the about screen). The fonts here have
+// narrower spaces, so a run this long is drawn as a line break. No other text has a run a third
+// as long (the sheets have one of 7).
+inline constexpr int espacesALaLigne = 20;
+
+// A label of the design. Its text is drawn as a label draws it, but for a run of spaces that
+// starts a new line; a label allowed to scroll shows a text longer than its box under a scroll
+// bar at its right edge, moved by the wheel and, once it has the focus, by the arrow, page,
+// Home and End keys.
+class Texte : public QLabel {
+public:
+    explicit Texte(QWidget* parent);
+    void permettreDefilement();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+private:
+    QString texteAffiche() const;
+    int drapeaux() const;
+    QRect zoneTexte() const;
+    void mesurer();
+
+    QScrollBar* barre_ = nullptr;  // shown only while the text is longer than the label
+    QString mesure_;               // the text the scroll bar was last set for
 };
 
 // A rectangle of the design: border of a given width inside its box, optional solid fill.

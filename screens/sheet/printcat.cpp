@@ -85,12 +85,22 @@ public:
             bouton("Command1")->show();
             label("Image2")->hide();
             label("Label21")->hide();
+            degagerTitre();
         } else {
             navigation().message({"Impossible d'imprimer", std::string(application::titre), Icone::Aucune});
         }
     }
 
 private:
+    // The close button stands over the right end of the title's box: the title narrows by as
+    // much on both sides, so that none of its words goes under the button and it stays centred
+    // on the page as printed.
+    void degagerTitre() {
+        QLabel* titre = label("Label17");
+        const int recouvert = titre->geometry().right() - bouton("Command1")->geometry().left() + 1;
+        if (recouvert > 0) titre->setContentsMargins(recouvert + 4, 0, recouvert + 4, 0);
+    }
+
     // The window's client area as it stands, drawn at four times the screen's resolution so
     // that the printed text stays sharp.
     QImage image() {

@@ -1,4 +1,4 @@
-// What the user sees: the design's colours.
+// What the user sees: the design's colours, texts shown whole and where the design breaks them.
 #include <QApplication>
 #include <QTest>
 
@@ -58,6 +58,60 @@ TEST_F(Apparence, AFlatButtonShowsWhenItIsPressedAndWhenItHasTheKeyboardFocus) {
     const QImage focus = b->grab().toImage();
     EXPECT_NE(focus, repos);
     EXPECT_EQ(focus.pixelColor(repos.rect().center()), repos.pixelColor(repos.rect().center()));
+}
+
+TEST_F(Apparence, PictogramHeadingsShowWholeAndMoveOnlyWhenTheyMust) {
+    struct Cas {
+        Id id;
+        std::uint8_t lettre;
+        QRect titre;  // the design's box
+    };
+    const Cas cas[] = {
+        {Id::Einfl2, 1, {144, 32, 177, 81}}, {Id::Einfl2, 2, {144, 32, 177, 81}}, {Id::Einfl2, 3, {144, 32, 177, 81}},
+        {Id::Enoci2, 1, {152, 16, 177, 89}}, {Id::Enoci2, 2, {152, 16, 177, 89}}, {Id::Etoxi2, 1, {136, 16, 193, 89}},
+        {Id::Etoxi2, 2, {136, 16, 193, 89}}, {Id::Ecomb, 0, {152, 24, 177, 73}},  {Id::Epoiso, 0, {128, 16, 201, 73}},
+    };
+    bool deplace = false;
+    for (const auto& c : cas) {
+        etat.choixLettre = c.lettre;
+        ouvrir(c.id);
+        QLabel* titre = ecran().label("Label1");
+        const int sens = ecran().label("Label2")->y();
+        const int besoin = titre->heightForWidth(c.titre.width());
+        const std::string vu = std::string(nomEcran(c.id)) + " " + std::to_string(c.lettre);
+        EXPECT_EQ(titre->width(), c.titre.width()) << vu;
+        EXPECT_EQ(titre->x(), c.titre.x()) << vu;
+        EXPECT_EQ(titre->height(), std::max(c.titre.height(), besoin)) << vu;
+        EXPECT_EQ(titre->y(), std::min(c.titre.y(), sens - titre->height())) << vu;
+        EXPECT_LE(titre->geometry().bottom(), sens) << vu;
+        deplace = deplace || titre->y() != c.titre.y();
+    }
+    EXPECT_TRUE(deplace) << "a heading that cannot grow downwards moves up";
+}
+
+// The design starts the second text of these labels on a new line with a run of spaces.
+TEST_F(Apparence, TheAboutScreenStartsItsSecondTextsOnANewLine) {
+    ouvrir(Id::f2);
+    for (const auto& [nom, premier] : {std::pair{"lblDescription", "Descriptif de l'application :"},
+                                       std::pair{"lblDisclaimer", "AVERTISSEMENT :"}}) {
+        QLabel* l = ecran().label(nom);
+        const QImage image = l->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QFontMetrics fm(l->font());
+        const QColor fond = image.pixelColor(image.width() - 1, 0);
+        auto encre = [&](QRect zone) {
+            for (int y = zone.top(); y <= zone.bottom(); ++y)
+                for (int x = zone.left(); x <= zone.right(); ++x)
+                    if (image.pixelColor(QPointF(QPointF(x, y) * ratio).toPoint()) != fond) return true;
+            return false;
+        };
+        const int ligne = fm.lineSpacing();
+        EXPECT_TRUE(encre({0, 0, fm.horizontalAdvance(premier), ligne})) << nom;
+        EXPECT_FALSE(
+            encre({fm.horizontalAdvance(premier) + 2, 0, l->width() - fm.horizontalAdvance(premier) - 3, ligne}))
+            << nom << ": nothing follows the first text on its line";
+        EXPECT_TRUE(encre({0, ligne, fm.horizontalAdvance("Ce"), ligne})) << nom;
+    }
 }
 
 }  // namespace

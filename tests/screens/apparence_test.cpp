@@ -1,5 +1,7 @@
-// What the user sees: the design's colours, texts shown whole and where the design breaks them.
+// What the user sees: the design's colours, texts shown whole and where the design breaks them,
+// windows whole on the screen.
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "support.h"
@@ -111,6 +113,71 @@ TEST_F(Apparence, TheAboutScreenStartsItsSecondTextsOnANewLine) {
             encre({fm.horizontalAdvance(premier) + 2, 0, l->width() - fm.horizontalAdvance(premier) - 3, ligne}))
             << nom << ": nothing follows the first text on its line";
         EXPECT_TRUE(encre({0, ligne, fm.horizontalAdvance("Ce"), ligne})) << nom;
+    }
+}
+
+// A window stands at its design place when its frame fits the screen's available area, and is
+// otherwise moved just enough; on an axis where it is larger than the area, at the area's start.
+class Placement : public Appli {
+protected:
+    static void verifier(const QWidget& w, QPoint voulu, const std::string& vu) {
+        const QRect zone = w.screen()->availableGeometry();
+        const QRect cadre = w.frameGeometry();
+        const QRect cadreVoulu = cadre.translated(voulu - w.geometry().topLeft());
+        if (zone.contains(cadreVoulu)) {
+            EXPECT_EQ(w.geometry().topLeft(), voulu) << vu;
+            return;
+        }
+        const auto axe = [&](int debut, int fin, int debutVoulu, int finVoulu, int zoneDebut, int zoneFin) {
+            if (fin - debut > zoneFin - zoneDebut || debutVoulu < zoneDebut)
+                EXPECT_EQ(debut, zoneDebut) << vu;
+            else if (finVoulu > zoneFin)
+                EXPECT_EQ(fin, zoneFin) << vu;
+            else
+                EXPECT_EQ(debut, debutVoulu) << vu;
+        };
+        axe(cadre.left(), cadre.right(), cadreVoulu.left(), cadreVoulu.right(), zone.left(), zone.right());
+        axe(cadre.top(), cadre.bottom(), cadreVoulu.top(), cadreVoulu.bottom(), zone.top(), zone.bottom());
+    }
+};
+
+TEST_F(Placement, EveryScreenStaysWholeOnTheScreen) {
+    const std::pair<Id, QPoint> fixes[] = {{Id::f2, {156, 129}}, {Id::f6, {262, 227}}, {Id::RS2, {275, 201}}};
+    for (int i = 0; i <= static_cast<int>(Id::RS2); ++i) {
+        const Id id = static_cast<Id>(i);
+        if (id == Id::printCAT) continue;  // opened over the sheet: the next test
+        etat.codeDanger = "33";
+        etat.numero = id == Id::onu3 ? 4 : 1203;
+        etat.choixLettre = 1;
+        ouvrir(id);
+        ASSERT_EQ(ecran().id(), id);
+        const QSize taille = ecran().size();
+        QPoint voulu =
+            QGuiApplication::primaryScreen()->geometry().center() - QPoint(taille.width() / 2, taille.height() / 2);
+        for (const auto& [fixe, place] : fixes)
+            if (fixe == id) voulu = place;
+        verifier(ecran(), voulu, std::string(nomEcran(id)));
+    }
+}
+
+TEST_F(Placement, ThePrintedPageIsCentredOverTheSheetAndStaysWholeWhereverTheSheetIs) {
+    impression.installees = {{"atelier", 1}};
+    etat.codeDanger = "33";
+    ouvrir(Id::CAT1);
+    const QRect zone = ecran().screen()->availableGeometry();
+    const QPoint coins[] = {
+        ecran().frameGeometry().topLeft(), zone.topLeft(),
+        zone.bottomRight() - QPoint(ecran().frameGeometry().width(), ecran().frameGeometry().height())};
+    for (const QPoint& coin : coins) {
+        ecran().move(coin);
+        vider();
+        cliquer("Command3");
+        ASSERT_TRUE(nav.parDessus());
+        const Ecran& page = *nav.parDessus();
+        const QPoint voulu = ecran().geometry().center() - QPoint(page.width() / 2, page.height() / 2);
+        verifier(page, voulu, "printCAT over CAT1 at " + std::to_string(coin.x()) + "," + std::to_string(coin.y()));
+        nav.fermerParDessus();
+        vider();
     }
 }
 

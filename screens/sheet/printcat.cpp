@@ -2,6 +2,7 @@
 // screen until a click anywhere on it.
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -118,6 +119,13 @@ protected:
         return false;
     }
     void mouseReleaseEvent(QMouseEvent*) override { navigation().fermerParDessus(); }
+    // The page closes from the keyboard too, even when a failed print left it without its button.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            navigation().fermerParDessus();
+        else
+            Ecran::keyPressEvent(e);
+    }
 };
 
 }  // namespace

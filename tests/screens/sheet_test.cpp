@@ -186,6 +186,20 @@ TEST_F(Fiche, AFailedPrintSaysSoAndShowsThePageAsLaidOutForPrinting) {
     }
 }
 
+TEST_F(Fiche, EscapeAndEnterCloseThePageAsAClickDoesEvenAfterAFailedPrint) {
+    for (bool enPanne : {true, false})
+        for (Qt::Key touche : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            ouvrirPage(enPanne);
+            ASSERT_TRUE(nav.parDessus());
+            EXPECT_EQ(page().bouton("Command1")->isVisible(), !enPanne);
+            QTest::keyClick(&page(), touche);
+            vider();
+            EXPECT_EQ(nav.parDessus(), nullptr) << touche << (enPanne ? " after a failed print" : "");
+            EXPECT_EQ(nomCourant(), "CAT1");
+            EXPECT_TRUE(boutonsDeLaFiche());
+        }
+}
+
 TEST_F(Fiche, TheTitleOfThePageIsNotHiddenByItsCloseButton) {
     for (bool enPanne : {false, true}) {
         ouvrirPage(enPanne);

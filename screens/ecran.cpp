@@ -37,6 +37,36 @@ T* enfant(const QWidget* w, std::string_view nom) {
     return c;
 }
 
+// A window's frame moved just enough to lie whole inside the area; a frame larger than the area
+// keeps its top-left corner, where its title is, inside it.
+QRect dansLaZone(QRect cadre, const QRect& zone) {
+    if (cadre.right() > zone.right()) cadre.moveRight(zone.right());
+    if (cadre.bottom() > zone.bottom()) cadre.moveBottom(zone.bottom());
+    if (cadre.left() < zone.left()) cadre.moveLeft(zone.left());
+    if (cadre.top() < zone.top()) cadre.moveTop(zone.top());
+    return cadre;
+}
+
+QMargins cadreDe(const QWidget& fenetre) {
+    const QRect f = fenetre.frameGeometry(), g = fenetre.geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// Runs an action once, when the window is first drawn: the window manager has framed it by then.
+class AuPremierDessin : public QObject {
+public:
+    AuPremierDessin(QWidget* fenetre, std::function<void()> action) : QObject(fenetre), action_(std::move(action)) {
+        fenetre->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && action_) std::exchange(action_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 }  // namespace
 
 Ecran::Ecran(Id id, const form::Form& d, Contexte& contexte, QWidget* parent)
@@ -74,8 +104,26 @@ void Ecran::placer(const form::Form& d) {
     } else if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         coin = ecran->geometry().center() - QPoint(taille.width() / 2, taille.height() / 2);
     }
+    // The window keeps the design's place when it stands whole on the screen's available area
+    // there, and moves just enough to do so when not. A window opened over another has the frame
+    // of the one beneath; any other's frame is known once it is drawn, and only then counted.
+    const QWidget* dessous = parentWidget();
+    const QScreen* ecran = dessous ? dessous->screen() : QGuiApplication::screenAt(QRect(coin, taille).center());
+    if (!ecran) ecran = QGuiApplication::primaryScreen();
+    if (ecran) {
+        const QRect cadre = QRect(coin, taille).marginsAdded(dessous ? cadreDe(*dessous) : QMargins());
+        coin += dansLaZone(cadre, ecran->availableGeometry()).topLeft() - cadre.topLeft();
+    }
     setGeometry(QRect(coin, taille));
     position_ = coin;
+    new AuPremierDessin(this, [this] {
+        if (!screen()) return;
+        const QRect cadre = frameGeometry();
+        const QRect place = dansLaZone(cadre, screen()->availableGeometry());
+        if (place == cadre) return;
+        position_ += place.topLeft() - cadre.topLeft();
+        move(place.topLeft());
+    });
 }
 
 QLabel* Ecran::label(std::string_view nom) const { return enfant<QLabel>(this, nom); }

@@ -83,8 +83,11 @@ int main(int argc, char* argv[]) {
     const Vue variantes[] = {
         {Id::f6, "-inconnu", [](EtatCommun& e) { e.codeDanger = "203"; e.presenceX = 0; }},
         {Id::onu2, "-1760", [](EtatCommun& e) { e.numero = 1760; }},
+        {Id::onu3, "-391", [](EtatCommun& e) { e.numero = 391; }},
         {Id::onu3, "-absent", [](EtatCommun& e) { e.numero = 1004; }},
         {Id::CAT1, "-33", [](EtatCommun& e) { e.codeDanger = "33"; }},
+        {Id::Einfl2, "-F++", [](EtatCommun& e) { e.choixLettre = 3; }},
+        {Id::Enoci2, "-Xi", [](EtatCommun& e) { e.choixLettre = 1; }},
         {Id::RS2, "-absent", [](EtatCommun& e) { e.saisie1 = "S"; e.saisie2 = "1"; e.saisie3 = "9"; }},
         {Id::nom1, "-acide", [](EtatCommun&) {}, "sulf acide"},
         {Id::nom1, "-aucune", [](EtatCommun&) {}, "xyzzy"},

@@ -16,6 +16,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <qdrawutil.h>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -47,7 +51,8 @@ Qt::Alignment alignementQt(Alignement a) {
 }
 
 QWidget* creerLabel(QWidget& parent, const Controle& c) {
-    auto* l = new QLabel(&parent);
+    auto* l = new Texte(&parent);
+    if (c.defilant) l->permettreDefilement();
     l->setTextFormat(Qt::PlainText);
     l->setText(qs(c.texte));
     l->setWordWrap(true);
@@ -62,6 +67,7 @@ QWidget* creerLabel(QWidget& parent, const Controle& c) {
 
 QWidget* creerBouton(QWidget& parent, const Controle& c, Atelier& atelier) {
     auto* b = new Bouton(qs(c.texte), atelier, &parent);
+    if (c.fond) b->dessinerAPlat();
     colorer(*b, QPalette::Button, c.fond);
     colorer(*b, QPalette::ButtonText, c.encre);
     return b;
@@ -77,6 +83,7 @@ QWidget* creerListe(QWidget& parent, const Controle& c, Atelier& atelier) {
     l->setEditable(false);
     for (const auto& e : c.elements) l->addItem(qs(e));
     l->setCurrentIndex(-1);
+    if (c.fond) l->dessinerAPlat();
     colorer(*l, QPalette::Button, c.fond);
     colorer(*l, QPalette::Base, c.fond);
     return l;
@@ -282,8 +289,12 @@ void construire(QWidget& fenetre, const Form& d, Atelier& atelier) {
         if (c.genre != Genre::Trait) w->setGeometry(pixels(c.place));
         w->setFont(police(c.police.value_or(Police{})));
         if (!c.bulle.empty()) w->setToolTip(qs(c.bulle));
+        // A screen reader reads a captioned control by its caption, as Qt does when no name is
+        // set, and a picture or a list by its meaning; the tooltip is read as a description.
+        const bool legende = c.genre == Genre::Label || c.genre == Genre::Bouton || c.genre == Genre::Option;
         const std::string& nomLu = !c.description.empty() ? c.description : c.bulle;
-        if (!nomLu.empty()) w->setAccessibleName(qs(nomLu));
+        if (!legende && !nomLu.empty()) w->setAccessibleName(qs(nomLu));
+        if (!c.bulle.empty()) w->setAccessibleDescription(qs(c.bulle));
     }
     // Windowed controls always stand in front of the drawn ones, as in the design.
     for (QWidget* w : fenetre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -298,6 +309,33 @@ void construire(QWidget& fenetre, const Form& d, Atelier& atelier) {
         }
     }
 }
+
+namespace {
+
+// The focus of a control drawn flat: a dotted frame in its text colour, as on the design's
+// graphical buttons, shown as the style shows focus, once the keyboard has moved it.
+void dessinerFocusAPlat(QPainter& p, const QStyleOption& option, const QRect& r) {
+    if (!(option.state & QStyle::State_HasFocus) || !(option.state & QStyle::State_KeyboardFocusChange)) return;
+    p.save();
+    p.setPen(QPen(option.palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
+// A solid arrow pointing down, centred in the box.
+void dessinerFleche(QPainter& p, const QRect& boite, const QColor& couleur) {
+    const int demi = std::max(2, (boite.width() - 6) / 2);
+    const QPoint haut(boite.center().x() - demi, boite.center().y() - demi / 2);
+    const QPoint points[] = {haut, haut + QPoint(2 * demi, 0), haut + QPoint(demi, demi)};
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(couleur);
+    p.drawPolygon(points, 3);
+    p.restore();
+}
+
+}  // namespace
 
 QWidget* controle(const QWidget& fenetre, std::string_view nom) {
     const QString q = QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
@@ -316,12 +354,21 @@ void Bouton::paintEvent(QPaintEvent*) {
     option.palette = atelier_.palette(option.palette);
     const QString texte = option.text;
     option.text.clear();
-    p.drawControl(QStyle::CE_PushButton, option);
+    const bool enfonce = isDown() || isChecked();
+    // Flat: the face in exactly the button's colour inside a raised edge, sunken while pressed.
+    if (aPlat_)
+        qDrawWinButton(&p, rect(), option.palette, enfonce, &option.palette.button());
+    else
+        p.drawControl(QStyle::CE_PushButton, option);
     QRect zone = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    if (isDown()) zone.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                                 style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    if (aPlat_ && enfonce)
+        zone.translate(1, 1);
+    else if (isDown())
+        zone.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     p.drawItemText(zone, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), texte,
                    QPalette::ButtonText);
+    if (aPlat_) dessinerFocusAPlat(p, option, rect().adjusted(4, 4, -4, -4));
 }
 
 BoutonImage::BoutonImage(QPixmap image, Atelier& atelier, QWidget* parent)
@@ -365,8 +412,141 @@ void Liste::paintEvent(QPaintEvent*) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     option.palette = atelier_.palette(option.palette);
-    p.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (aPlat_) {
+        // Flat: a sunken field in exactly the list's colour and, at its right, a button of the
+        // same colour whose arrow sinks while the list is open.
+        const QBrush& fond = option.palette.button();
+        qDrawWinPanel(&p, rect(), option.palette, true, &fond);
+        const QRect dedans = rect().adjusted(2, 2, -2, -2);
+        const int largeur =
+            std::min(dedans.width() / 2, style()->pixelMetric(QStyle::PM_ScrollBarExtent, &option, this) + 2);
+        const QRect bouton(dedans.right() + 1 - largeur, dedans.top(), largeur, dedans.height());
+        const bool ouverte = option.state & QStyle::State_On;
+        qDrawWinButton(&p, bouton, option.palette, ouverte, &fond);
+        const int decalage = ouverte ? 1 : 0;
+        dessinerFleche(p, bouton.translated(decalage, decalage), option.palette.color(QPalette::ButtonText));
+        const QRect champ(dedans.topLeft(), QPoint(bouton.left() - 1, dedans.bottom()));
+        dessinerFocusAPlat(p, option, champ.adjusted(1, 1, -1, -1));
+    } else {
+        p.drawComplexControl(QStyle::CC_ComboBox, option);
+    }
     p.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+Texte::Texte(QWidget* parent) : QLabel(parent) {}
+
+void Texte::permettreDefilement() {
+    if (barre_) return;
+    barre_ = new QScrollBar(Qt::Vertical, this);
+    barre_->hide();
+    barre_->setFocusPolicy(Qt::NoFocus);
+    connect(barre_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+QString Texte::texteAffiche() const {
+    QString t = text();
+    if (!t.contains(QString(espacesALaLigne, u' '))) return t;
+    static const QRegularExpression suite(QStringLiteral(" {%1,}").arg(espacesALaLigne));
+    return t.replace(suite, QStringLiteral("\n"));
+}
+
+int Texte::drapeaux() const {
+    return static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) |
+           (wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+QRect Texte::zoneTexte() const {
+    QRect zone = contentsRect();
+    // The text keeps a few pixels from the bar.
+    if (barre_ && !barre_->isHidden()) zone.setRight(barre_->geometry().left() - 4);
+    return zone;
+}
+
+void Texte::mesurer() {
+    if (!barre_) return;
+    mesure_ = text();
+    const QString t = texteAffiche();
+    const QRect zone = contentsRect();
+    const auto hauteur = [&](int largeur) {
+        return fontMetrics().boundingRect(QRect(0, 0, largeur, QWIDGETSIZE_MAX), drapeaux(), t).height();
+    };
+    if (hauteur(zone.width()) <= zone.height()) {
+        barre_->hide();
+        barre_->setValue(0);
+        setFocusPolicy(Qt::NoFocus);
+        return;
+    }
+    const int largeurBarre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, barre_);
+    barre_->setGeometry(zone.right() + 1 - largeurBarre, zone.top(), largeurBarre, zone.height());
+    barre_->show();
+    const int ligne = fontMetrics().lineSpacing();
+    barre_->setRange(0, std::max(0, hauteur(zoneTexte().width()) - zone.height()));
+    barre_->setSingleStep(ligne);
+    // A page keeps its last line in view.
+    barre_->setPageStep(std::max(ligne, zone.height() - ligne));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Texte::paintEvent(QPaintEvent* e) {
+    // The scroll bar follows a text written while the label is on view.
+    if (barre_ && text() != mesure_)
+        QMetaObject::invokeMethod(this, [this] { mesurer(); update(); }, Qt::QueuedConnection);
+    const bool defile = barre_ && !barre_->isHidden();
+    const QString t = texteAffiche();
+    if (!defile && t == text()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const QRect zone = zoneTexte();
+    QRect texte = zone;
+    if (defile) {
+        p.setClipRect(zone);
+        texte.setTop(zone.top() - barre_->value());
+        texte.setHeight(zone.height() + barre_->maximum());
+    }
+    style()->drawItemText(&p, texte, drapeaux(), palette(), isEnabled(), t, foregroundRole());
+    if (defile && hasFocus()) {
+        p.setClipping(false);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = zone;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+void Texte::showEvent(QShowEvent* e) {
+    QLabel::showEvent(e);
+    mesurer();
+}
+
+void Texte::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    mesurer();
+}
+
+void Texte::wheelEvent(QWheelEvent* e) {
+    if (barre_ && !barre_->isHidden())
+        QCoreApplication::sendEvent(barre_, e);
+    else
+        QLabel::wheelEvent(e);
+}
+
+void Texte::keyPressEvent(QKeyEvent* e) {
+    if (barre_ && !barre_->isHidden()) {
+        using Glisser = QAbstractSlider;
+        const std::pair<int, Glisser::SliderAction> touches[] = {
+            {Qt::Key_Up, Glisser::SliderSingleStepSub},   {Qt::Key_Down, Glisser::SliderSingleStepAdd},
+            {Qt::Key_PageUp, Glisser::SliderPageStepSub}, {Qt::Key_PageDown, Glisser::SliderPageStepAdd},
+            {Qt::Key_Home, Glisser::SliderToMinimum},     {Qt::Key_End, Glisser::SliderToMaximum},
+        };
+        for (const auto& [touche, action] : touches)
+            if (e->key() == touche && e->modifiers() == Qt::NoModifier) {
+                barre_->triggerAction(action);
+                return;
+            }
+    }
+    QLabel::keyPressEvent(e);
 }
 
 Rectangle::Rectangle(QWidget* parent, const Controle& c)

@@ -17,6 +17,7 @@
 #include "form.h"
 
 class QPainter;
+class QScrollBar;
 
 namespace veskar::form {
 
@@ -78,14 +79,17 @@ inline constexpr int hauteurBande = 64;
 void dessinerEnBandes(QPainter& p, QPointF coin, const QPixmap& image);
 
 // A push button whose caption wraps onto further lines when it is wider than the button,
-// as the design's buttons do.
+// as the design's buttons do. One with a colour of its own is drawn flat in exactly that colour,
+// as the design's graphical buttons are: the style's gradient would make it paler.
 class Bouton : public QPushButton {
 public:
     Bouton(const QString& texte, Atelier& atelier, QWidget* parent);
+    void dessinerAPlat() { aPlat_ = true; }
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
     Atelier& atelier_;
+    bool aPlat_ = false;
 };
 
 // A push button that shows a picture centred on its face, cut by its edges.
@@ -107,14 +111,17 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// A drop-down list, drawn through the shared palettes.
+// A drop-down list, drawn through the shared palettes; one with a colour of its own is drawn
+// flat in exactly that colour, so that the plate's lists are the plate's orange.
 class Liste : public QComboBox {
 public:
     Liste(Atelier& atelier, QWidget* parent);
+    void dessinerAPlat() { aPlat_ = true; }
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
     Atelier& atelier_;
+    bool aPlat_ = false;
 };
 
 // A one-line text field. Enter belongs to it (its returnPressed) and does not also press the
@@ -124,6 +131,36 @@ public:
     using QLineEdit::QLineEdit;
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The design started a text on a new line by joining it to the one before with a run of spaces
+// wide enough to fill that line (68 and 82 spaces on the about screen). The fonts here have
+// narrower spaces, so a run this long is drawn as a line break. No other text has a run a third
+// as long (the sheets have one of 7).
+inline constexpr int espacesALaLigne = 20;
+
+// A label of the design. Its text is drawn as a label draws it, but for a run of spaces that
+// starts a new line; a label allowed to scroll shows a text longer than its box under a scroll
+// bar at its right edge, moved by the wheel and, once it has the focus, by the arrow, page,
+// Home and End keys.
+class Texte : public QLabel {
+public:
+    explicit Texte(QWidget* parent);
+    void permettreDefilement();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+private:
+    QString texteAffiche() const;
+    int drapeaux() const;
+    QRect zoneTexte() const;
+    void mesurer();
+
+    QScrollBar* barre_ = nullptr;  // shown only while the text is longer than the label
+    QString mesure_;               // the text the scroll bar was last set for
 };
 
 // A rectangle of the design: border of a given width inside its box, optional solid fill.

@@ -46,6 +46,7 @@ struct Controle {
     std::optional<Couleur> encre;
     std::optional<Couleur> fond;      // buttons show it as graphical buttons do
     bool transparent = false;
+    bool defilant = false;            // a label whose text, when longer than its box, scrolls
     Alignement alignement = Alignement::Gauche;
     std::string bulle;                // tooltip
     std::string description;          // what a screen reader says of a picture
@@ -64,6 +65,7 @@ struct Controle {
     Controle encreDe(Couleur c) && { encre = c; return std::move(*this); }
     Controle fondDe(Couleur c) && { fond = c; return std::move(*this); }
     Controle sansFond() && { transparent = true; return std::move(*this); }
+    Controle defile() && { defilant = true; return std::move(*this); }
     Controle centre() && { alignement = Alignement::Centre; return std::move(*this); }
     Controle aDroite() && { alignement = Alignement::Droite; return std::move(*this); }
     Controle bulleDe(std::string b) && { bulle = std::move(b); return std::move(*this); }

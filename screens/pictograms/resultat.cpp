@@ -54,6 +54,18 @@ Form description(Id id) {
     };
 }
 
+// A heading shows whole: when its text needs more lines than its box holds, it grows downwards
+// and, should it then reach the meaning below it, moves up just enough to stay above.
+void montrerEntier(QLabel& titre, int bas) {
+    QRect r = titre.geometry();
+    const int hauteur = titre.heightForWidth(r.width());
+    if (hauteur <= r.height()) return;
+    r.setHeight(hauteur);
+    if (r.bottom() >= bas) r.moveBottom(bas - 1);
+    if (r.top() < 0) r.moveTop(0);
+    titre.setGeometry(r);
+}
+
 class ResultatPictogrammeEcran : public Ecran {
 public:
     ResultatPictogrammeEcran(Id id, Contexte& c) : Ecran(id, descriptionPartagee<description>(id), c) {
@@ -68,6 +80,7 @@ public:
         if (const auto r = resultatPictogramme(nomEcran(id()), etat().choixLettre)) {
             label("Label1")->setText(QString::fromStdString(r->titre));
             label("Label2")->setText(QString::fromStdString(r->sens));
+            montrerEntier(*label("Label1"), label("Label2")->y());
         }
     }
 };

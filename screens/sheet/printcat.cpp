@@ -2,6 +2,7 @@
 // screen until a click anywhere on it.
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -90,6 +91,7 @@ public:
         bouton("Command1")->show();
         label("Image2")->hide();
         label("Label21")->hide();
+        degagerTitre();
         // The job is kept: the user must know that the page is not out yet, and why.
         if (resultat == ResultatImpression::EnAttente)
             navigation().message({"L'imprimante est en pause : la page sera imprimée dès qu'elle reprendra.",
@@ -97,6 +99,15 @@ public:
     }
 
 private:
+    // The close button stands over the right end of the title's box: the title narrows by as
+    // much on both sides, so that none of its words goes under the button and it stays centred
+    // on the page as printed.
+    void degagerTitre() {
+        QLabel* titre = label("Label17");
+        const int recouvert = titre->geometry().right() - bouton("Command1")->geometry().left() + 1;
+        if (recouvert > 0) titre->setContentsMargins(recouvert + 4, 0, recouvert + 4, 0);
+    }
+
     // The window's client area as it stands, drawn at four times the screen's resolution so
     // that the printed text stays sharp.
     QImage image() {
@@ -114,6 +125,13 @@ protected:
         return false;
     }
     void mouseReleaseEvent(QMouseEvent*) override { navigation().fermerParDessus(); }
+    // The page closes from the keyboard too, even when a failed print left it without its button.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            navigation().fermerParDessus();
+        else
+            Ecran::keyPressEvent(e);
+    }
 };
 
 }  // namespace

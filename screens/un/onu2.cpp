@@ -20,7 +20,8 @@ std::vector<Controle> plaqueEtTexte() {
         rectangle("Shape1(0)", {120, 120, 972, 372}, 0x00000000, 3, orange),
         rectangle("Shape1(1)", {120, 480, 972, 372}, 0x00000000, 3, orange),
         label("Label1", "", {120, 480, 972, 372}, arial(16.5, true)).centre().sansFond(),
-        label("Label3", "", {120, 1080, 6372, 3012}, arial(12)).encreDe(0x00000000).sansFond(),
+        // A designation is what the user came for: one longer than the label scrolls.
+        label("Label3", "", {120, 1080, 6372, 3012}, arial(12)).encreDe(0x00000000).sansFond().defile(),
     };
 }
 
@@ -33,7 +34,11 @@ Form resultat(Taille client, std::vector<Controle> boutons) {
         .fond = 0x00E0E0E0,
         .controles = plaqueEtTexte(),
     };
-    for (auto& b : boutons) f.controles.push_back(std::move(b));
+    // The focus starts on the first button, as the design has it, even when the designation scrolls.
+    for (auto& b : boutons) {
+        f.ordreTab.push_back(b.nom);
+        f.controles.push_back(std::move(b));
+    }
     return f;
 }
 

@@ -132,6 +132,27 @@ TEST(TablesOnu, KeepTheQuotedDesignationsExactly) {
     EXPECT_TRUE(l2910->designation.ends_with(" / Matière radioactive, quantité limitée"));
 }
 
+// The official French texts hold no-break spaces (before "%" and "°C", inside « », before ":"),
+// so that a number never wraps away from its unit on screen.
+TEST(TablesOnu, KeepTheNoBreakSpacesOfTheOfficialTexts) {
+    constexpr std::string_view insecable = "\u00A0";
+    int avec = 0;
+    for (const auto& l : tableOnuPrincipale()) avec += l.designation.find(insecable) != std::string_view::npos;
+    for (const auto& l : tableOnuComplementaire()) avec += l.designation.find(insecable) != std::string_view::npos;
+    EXPECT_EQ(avec, 158);
+    const std::pair<const LigneOnuPrincipale*, std::string_view> principales[] = {
+        {chercherOnuPrincipale(1331), "Allumettes non «\u00A0de sûreté\u00A0»"},
+        {chercherOnuPrincipale(3351), "supérieur à\u00A023\u00A0°C"},
+    };
+    for (const auto& [l, morceau] : principales) {
+        ASSERT_TRUE(l);
+        EXPECT_NE(l->designation.find(morceau), std::string_view::npos) << l->cle;
+    }
+    const auto* l1051 = chercherOnuComplementaire(1051);
+    ASSERT_TRUE(l1051);
+    EXPECT_EQ(l1051->designation, "Cyanure d’hydrogène stabilisé, avec moins de 3\u00A0% d’eau");
+}
+
 TEST(TablesOnu, FollowTheDecheTypeRuleExceptFor9398) {
     for (int n = 9301; n <= 9400; ++n) {
         const auto* l = chercherOnuComplementaire(static_cast<std::int16_t>(n));

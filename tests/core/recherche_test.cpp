@@ -74,10 +74,10 @@ TEST(RechercherMatieres, GivesTheExpectedFirstResults) {
         {"ethanol",
          {{2491, "Éthanolamine", P::DebutDuNom},
           {2491, "Éthanolamine en solution", P::DebutDuNom},
-          {1170, "Éthanol contenant plus de 24 % d’éthanol, par volume", P::DebutDuNom}}},
+          {1170, "Éthanol contenant plus de 24\u00a0% d’éthanol, par volume", P::DebutDuNom}}},
         // Any word order; words cut short.
         {"sulf acide", {{1833, "Acide sulfureux", P::TousLesMots}}},
-        {"ethyl alcool", {{1170, "Alcool éthylique contenant plus de 24 % d’éthanol, par volume", P::TousLesMots}}},
+        {"ethyl alcool", {{1170, "Alcool éthylique contenant plus de 24\u00a0% d’éthanol, par volume", P::TousLesMots}}},
         // One typo in a word of five letters or more.
         {"acettone", {{1090, "Acétone", P::UneFaute}}},
         {"actone", {{1090, "Acétone", P::UneFaute}}},
@@ -91,7 +91,7 @@ TEST(RechercherMatieres, GivesTheExpectedFirstResults) {
         {"1203 essence", {{1203, "Essence", P::TousLesMots}}},
         // Punctuation: apostrophes, no-break spaces and dots count as spaces, or vanish inside a word.
         {"alcool\u00A0éthylique",
-         {{1170, "Alcool éthylique contenant plus de 24 % d’éthanol, par volume", P::DebutDuNom}}},
+         {{1170, "Alcool éthylique contenant plus de 24\u00a0% d’éthanol, par volume", P::DebutDuNom}}},
         {"d'ethanol", {{2686, "Diéthylamino-2 éthanol", P::TousLesMots}}},
         {"d’éthanol", {{2686, "Diéthylamino-2 éthanol", P::TousLesMots}}},
         {"mibc", {{2053, "M.I.B.C.", P::TousLesMots}}},
@@ -125,8 +125,8 @@ TEST(RechercherMatieres, ListsEveryMatchingNameOnceAndOnlyThose) {
     EXPECT_EQ(lignes("ethanol", 1170).size(), 4u);
     EXPECT_EQ(
         lignes("alcool ethylique", 1170),
-        (std::vector<std::string_view>{"Alcool éthylique contenant plus de 24 % d’éthanol, par volume",
-                                       "Alcool éthylique en solution contenant plus de 24 % d’éthanol, par volume"}));
+        (std::vector<std::string_view>{"Alcool éthylique contenant plus de 24\u00a0% d’éthanol, par volume",
+                                       "Alcool éthylique en solution contenant plus de 24\u00a0% d’éthanol, par volume"}));
     // 1005: three names, "anhydre" in two.
     EXPECT_EQ(lignes("1005", 1005).size(), 3u);
     EXPECT_EQ(lignes("anhydre ammoniac", 1005).size(), 2u);

@@ -38,18 +38,61 @@ TEST_P(Accessibilite, EveryControlAndPictureHasAName) {
                               (l && (!l->text().isEmpty() || !l->pixmap().isNull()));
         if (!controle) continue;
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
-        ASSERT_TRUE(i) << w->objectName().toStdString();
-        EXPECT_FALSE(i->text(QAccessible::Name).trimmed().isEmpty())
-            << nomEcran(id) << '.' << w->objectName().toStdString() << " has no name";
-        EXPECT_EQ(i->parent()->object(), &e) << w->objectName().toStdString();
+        const std::string vu = std::string(nomEcran(id)) + '.' + w->objectName().toStdString();
+        ASSERT_TRUE(i) << vu;
+        const QString nom = i->text(QAccessible::Name);
+        EXPECT_FALSE(nom.trimmed().isEmpty()) << vu << " has no name";
+        // What is read is what is seen: a captioned control by its caption, its tooltip read after.
+        const auto* b = qobject_cast<QAbstractButton*>(w);
+        const QString legende = b ? b->text() : l && l->pixmap().isNull() ? l->text() : QString();
+        const QString bulle = w->toolTip();
+        if (!legende.isEmpty()) {
+            EXPECT_EQ(nom, legende) << vu;
+            if (!bulle.isEmpty()) {
+                EXPECT_EQ(i->text(QAccessible::Description), bulle) << vu;
+            }
+        } else if (!bulle.isEmpty()) {
+            EXPECT_TRUE(nom == bulle || i->text(QAccessible::Description) == bulle) << vu;
+        }
+        EXPECT_EQ(i->parent()->object(), &e) << vu;
         // A list box's lines are read out one by one.
         if (qobject_cast<QAbstractItemView*>(w)) {
             for (int k = 0; k < i->childCount(); ++k) {
                 if (i->child(k)->role() == QAccessible::ListItem) {
-                    EXPECT_FALSE(i->child(k)->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString() << k;
+                    EXPECT_FALSE(i->child(k)->text(QAccessible::Name).isEmpty()) << vu << k;
                 }
             }
         }
+    }
+}
+
+TEST_F(Appli, ScreenReadersHearTheCaptionAndTheMeaningOfPicturesAndLists) {
+    struct Cas {
+        Id id;
+        const char* controle;
+        QString nom;
+        QString description;
+    };
+    const Cas cas[] = {
+        {Id::f1, "Label1", "Programme  d'identification des produits dangereux", "VESKAR@OSTREL.EXAMPLE"},
+        {Id::f1, "Picture1", "Deux intervenants en tenue étanche orange manipulent des fûts de produits dangereux",
+         "Mail : CONTACT@OSTREL.EXAMPLE"},
+        {Id::f1, "Image1", "logo de Ostrel", "logo de Ostrel"},
+        {Id::f5, "Label1", "Inscrivez le code danger dans le panneau et cliquez sur \"Suite\"",
+         "Mail : VESKAR@OSTREL.EXAMPLE"},
+        {Id::f5, "Combo1", "premier chiffre", "premier chiffre"},
+        {Id::E1, "Command1", "Flamme", ""},
+        {Id::RS1, "Command1", "Suite >>", "Résultat..."},
+        {Id::RS1, "Command2", "Quitter", "Quitter le programme"},
+    };
+    for (const auto& c : cas) {
+        ouvrir(c.id);
+        auto* w = ecran().findChild<QWidget*>(c.controle);
+        ASSERT_TRUE(w) << c.controle;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        ASSERT_TRUE(i) << c.controle;
+        EXPECT_EQ(i->text(QAccessible::Name), c.nom) << nomEcran(c.id) << '.' << c.controle;
+        EXPECT_EQ(i->text(QAccessible::Description), c.description) << nomEcran(c.id) << '.' << c.controle;
     }
 }
 

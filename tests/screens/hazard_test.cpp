@@ -32,7 +32,8 @@ TEST_F(Hazard, MenuToTheMeaningOfX423) {
     EXPECT_EQ(texte("Label1"), "X423");
     EXPECT_EQ(texte("Label3"),
               "Matière solide inflammable, réagissant avec l'eau en dégageant des gaz inflammables" + eau + ".");
-    EXPECT_EQ(ecran().geometry().topLeft(), QPoint(262, 227));
+    // 262, 227 by design, moved left just enough to keep its frame on the 800-pixel-wide test screen.
+    EXPECT_EQ(ecran().geometry().topLeft(), QPoint(253, 227));
     EXPECT_TRUE(boites.vues.empty());
     EXPECT_EQ(ecransVisibles(), 1);
 }

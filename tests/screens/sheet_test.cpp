@@ -30,6 +30,14 @@ protected:
         QTest::mouseClick(ecran().bouton("Command3"), Qt::LeftButton);
         vider();
     }
+    // The printed page of the sheet of 33, after a print that succeeded or failed.
+    void ouvrirPage(bool enPanne) {
+        impression = ImpressionEnregistree{};
+        impression.installees = {{"atelier", 1}};
+        impression.imprimanteEnPanne = enPanne;
+        ouvrirFiche("33", 0);
+        imprimer();
+    }
 };
 
 TEST_F(Fiche, ShowsTheSheetOfTheNumberWithTheXRule) {
@@ -199,6 +207,40 @@ TEST_F(Fiche, APausedPrinterKeepsThePageAndTheUserIsToldItWillPrintWhenItResumes
     vider();
     EXPECT_EQ(nav.parDessus(), nullptr);
     EXPECT_TRUE(boutonsDeLaFiche());
+}
+
+TEST_F(Fiche, EscapeAndEnterCloseThePageAsAClickDoesEvenAfterAFailedPrint) {
+    for (bool enPanne : {true, false})
+        for (Qt::Key touche : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            ouvrirPage(enPanne);
+            ASSERT_TRUE(nav.parDessus());
+            EXPECT_EQ(page().bouton("Command1")->isVisible(), !enPanne);
+            QTest::keyClick(&page(), touche);
+            vider();
+            EXPECT_EQ(nav.parDessus(), nullptr) << touche << (enPanne ? " after a failed print" : "");
+            EXPECT_EQ(nomCourant(), "CAT1");
+            EXPECT_TRUE(boutonsDeLaFiche());
+        }
+}
+
+TEST_F(Fiche, TheTitleOfThePageIsNotHiddenByItsCloseButton) {
+    for (bool enPanne : {false, true}) {
+        ouvrirPage(enPanne);
+        ASSERT_TRUE(nav.parDessus());
+        QLabel* titre = page().label("Label17");
+        const QRect zone = titre->contentsRect().translated(titre->pos());
+        const QRect texte = QFontMetrics(titre->font())
+                                .boundingRect(zone, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, titre->text());
+        EXPECT_LE(texte.height(), zone.height()) << "the title shows whole";
+        if (enPanne) {
+            EXPECT_EQ(zone, titre->geometry()) << "the page as laid out for printing keeps the title's box";
+        } else {
+            EXPECT_FALSE(texte.intersects(page().bouton("Command1")->geometry()));
+            EXPECT_EQ(zone.center().x(), titre->geometry().center().x()) << "centred as on the printed page";
+        }
+        nav.fermerParDessus();
+        vider();
+    }
 }
 
 TEST_F(Fiche, AClickOnAnyPartOfThePageClosesIt) {

@@ -1,6 +1,9 @@
 // UN number entry and result screens, driven through their widgets.
 #include <QApplication>
 #include <QEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 
 #include "support.h"
 
@@ -144,7 +147,7 @@ TEST_F(Onu, DesignationsEndWithTheAppendedDot) {
     EXPECT_TRUE(texte("Label3").endsWith("M.I.B.C.."));
 }
 
-TEST_F(Onu, ALongDesignationFillsTheLabelFromTheTopAndIsCut) {
+TEST_F(Onu, ALongDesignationFillsTheLabelFromTheTopWithinItsBox) {
     etat.numero = 1760;
     ouvrir(Id::onu2);
     QLabel* l = ecran().label("Label3");
@@ -155,6 +158,68 @@ TEST_F(Onu, ALongDesignationFillsTheLabelFromTheTopAndIsCut) {
     EXPECT_GT(l->heightForWidth(l->width()), l->height()) << "the text is longer than the label";
     // Nothing of it spills over the button below.
     EXPECT_LE(l->geometry().bottom(), ecran().bouton("Command3")->geometry().top());
+}
+
+// A designation is what the user came for: one longer than its label scrolls under a bar, by
+// the wheel and from the keyboard, down to its last line.
+TEST_F(Onu, EveryLineOfALongDesignationCanBeRead) {
+    const std::pair<int, const char*> cas[] = {{1760, "onu2"}, {391, "onu3"}, {1950, "onu3"}};
+    for (const auto& [numero, ecranAttendu] : cas) {
+        etat.numero = static_cast<std::int16_t>(numero);
+        ouvrir(Id::onu2);
+        ASSERT_EQ(nomCourant(), ecranAttendu);
+        QLabel* l = ecran().label("Label3");
+        auto* barre = l->findChild<QScrollBar*>();
+        ASSERT_TRUE(barre) << numero;
+        ASSERT_TRUE(barre->isVisible()) << numero;
+        EXPECT_EQ(barre->geometry().right(), l->width() - 1);
+        EXPECT_EQ(barre->height(), l->height());
+        EXPECT_EQ(barre->value(), 0);
+        const QRect reste(0, 0, barre->x() - 1, 1 << 20);
+        const int hauteur = QFontMetrics(l->font()).boundingRect(reste, Qt::TextWordWrap, l->text()).height();
+        EXPECT_GE(barre->maximum() + l->height(), hauteur) << numero << ": the last line can be scrolled to";
+
+        QWheelEvent molette(QPointF(10, 10), l->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(l, &molette);
+        EXPECT_GT(barre->value(), 0) << numero;
+
+        // The focus starts on the first button; the text is reached by Tab and scrolled by keys.
+        EXPECT_EQ(ecran().focusWidget(), ecran().findChild<QPushButton*>(numero == 1760 ? "Command3" : "Command6"));
+        EXPECT_TRUE(l->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(l, Qt::Key_End);
+        EXPECT_EQ(barre->value(), barre->maximum());
+        QTest::keyClick(l, Qt::Key_Home);
+        EXPECT_EQ(barre->value(), 0);
+        QTest::keyClick(l, Qt::Key_PageDown);
+        EXPECT_EQ(barre->value(), std::min(barre->pageStep(), barre->maximum()));
+    }
+}
+
+TEST_F(Onu, ADesignationThatFitsIsDrawnAsAPlainLabel) {
+    for (int numero : {1428, 1001, 1051}) {
+        etat.numero = static_cast<std::int16_t>(numero);
+        ouvrir(Id::onu2);
+        QLabel* l = ecran().label("Label3");
+        const auto* barre = l->findChild<QScrollBar*>();
+        EXPECT_TRUE(barre && !barre->isVisible()) << numero;
+        EXPECT_EQ(l->focusPolicy(), Qt::NoFocus);
+        // A plain label in the same place of the same screen.
+        QLabel temoin(&ecran());
+        temoin.setFont(l->font());
+        temoin.setPalette(l->palette());
+        temoin.setWordWrap(true);
+        temoin.setAlignment(l->alignment());
+        temoin.setText(l->text());
+        temoin.setGeometry(l->geometry());
+        EXPECT_EQ(l->grab().toImage(), temoin.grab().toImage()) << numero;
+    }
+}
+
+TEST_F(Onu, TheOfficialNoBreakSpacesKeepANumberWithItsUnit) {
+    etat.numero = 1051;
+    ouvrir(Id::onu2);
+    EXPECT_TRUE(texte("Label3").contains(QString::fromUtf8("3\u00A0% d’eau"))) << texte("Label3").toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <map>
 
+#include "couleurs.h"
 #include "dessins.h"
 #include "ecran.h"
 #include "pictogrammes.h"
@@ -44,7 +45,7 @@ Form description(Id id) {
         .boutonsReduireAgrandir = true,
         .controles = {
             boiteImage("Picture1", dessins::pictogramme(pictogramme->image), v.image, v.naturelle).sansBordure(),
-            label("Label1", "", v.titre, arial(18)).encreDe(0x00FF0000).sansFond(),
+            label("Label1", "", v.titre, arial(18)).encreDe(bleu).sansFond(),
             label("Label2", "", v.sens, arial(v.points)),
             bouton("Command1", "Retour", {120, 3240, 1452, 732}, sansSerif(12)),
             bouton("Command2", "Nouvelle Recherche", {1800, 3240, 1452, 732}, sansSerif(12)),

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "couleurs.h"
 #include "fiche.h"
 #include "images.h"
 #include "impression.h"
@@ -21,19 +22,19 @@ const Form& description() {
     static const Form f{
         .titre = "Cliquer sur la fenêtre pour la fermer.",
         .client = {9120, 8910},
-        .fond = 0x00FFFFFF,
+        .fond = blanc,
         .controles = {
             image("Image1", images::embleme, {240, 0, 1335, 1335}).bulleDe("logo de Ostrel"),
             label("Label20", std::string(ostrel::siteWeb), {120, 1320, 1572, 252}, sansSerif(9.75, true))
-                .centre().encreDe(0x00C00000).sansFond(),
+                .centre().encreDe(bleuFonce).sansFond(),
             label("Label17", "Conduite à tenir en fonction du Code Danger", {1560, 240, 6012, 1332},
-                  arial(19.5, false, true)).centre().encreDe(0x000000FF).sansFond(),
+                  arial(19.5, false, true)).centre().encreDe(rouge).sansFond(),
             image("Image2", images::embleme, {7560, 0, 1335, 1335}).bulleDe("logo de Ostrel"),
             label("Label21", std::string(ostrel::siteWeb), {7440, 1320, 1572, 252}, sansSerif(9.75, true))
-                .centre().encreDe(0x00C00000).sansFond(),
+                .centre().encreDe(bleuFonce).sansFond(),
             bouton("Command1", "Fermer la fenêtre", {7200, 120, 1815, 1215}, sansSerif(9.75, true)),
-            rectangle("Shape1", {120, 1680, 1092, 492}, 0x00000000, 5, orangePlaque),
-            rectangle("Shape2", {120, 2160, 1092, 492}, 0x00000000, 5, orangePlaque),
+            rectangle("Shape1", {120, 1680, 1092, 492}, noir, 5, orangePlaque),
+            rectangle("Shape2", {120, 2160, 1092, 492}, noir, 5, orangePlaque),
             label("Label1", "Label1", {240, 1800, 852, 372}, arial(13.5, true)).centre().sansFond(),
             label("Label10", titreFiche(ChampFiche::Caracteristiques), {1440, 1680, 6732, 252}, times(10.5))
                 .encreDe(marine).sansFond(),
@@ -59,9 +60,9 @@ const Form& description() {
             label("Label18",
                   "Ce logiciel ne doit pas être utilisé comme seule référence lors d'interventions mettant en jeu des "
                   "matières dangereuses.",
-                  {120, 8400, 8892, 492}).encreDe(0x000000FF).sansFond(),
+                  {120, 8400, 8892, 492}).encreDe(rouge).sansFond(),
             label("Label19", "Email : " + std::string(ostrel::mailContact), {5760, 8640, 3252, 252},
-                  sansSerif(9.75, true)).aDroite().encreDe(0x00C00000).sansFond(),
+                  sansSerif(9.75, true)).aDroite().encreDe(bleuFonce).sansFond(),
         },
         .centreSurProprietaire = true,
     };

@@ -2,6 +2,7 @@
 // offers the most unfavourable hazard number; a number it lacks goes to the fallback result.
 #include <QLabel>
 
+#include "couleurs.h"
 #include "onu.h"
 #include "ecran.h"
 
@@ -10,18 +11,17 @@ using namespace form;
 
 namespace {
 
-constexpr Couleur orange = 0x000080FF;
 
 // What both result screens share, above their buttons.
 std::vector<Controle> plaqueEtTexte() {
     return {
         label("Label2", "Signification du numero ONU sur le panneau :", {1320, 120, 4812, 972}, arial(18, true, true))
-            .encreDe(0x00FF0000).sansFond(),
-        rectangle("Shape1(0)", {120, 120, 972, 372}, 0x00000000, 3, orange),
-        rectangle("Shape1(1)", {120, 480, 972, 372}, 0x00000000, 3, orange),
+            .encreDe(bleu).sansFond(),
+        rectangle("Shape1(0)", {120, 120, 972, 372}, noir, 3, orangePlaque),
+        rectangle("Shape1(1)", {120, 480, 972, 372}, noir, 3, orangePlaque),
         label("Label1", "", {120, 480, 972, 372}, arial(16.5, true)).centre().sansFond(),
         // A designation is what the user came for: one longer than the label scrolls.
-        label("Label3", "", {120, 1080, 6372, 3012}, arial(12)).encreDe(0x00000000).sansFond().defile(),
+        label("Label3", "", {120, 1080, 6372, 3012}, arial(12)).encreDe(noir).sansFond().defile(),
     };
 }
 
@@ -31,7 +31,7 @@ Form resultat(Taille client, std::vector<Controle> boutons) {
         .client = client,
         .bordure = Bordure::FixeDialogue,
         .barreDesTaches = false,
-        .fond = 0x00E0E0E0,
+        .fond = grisClair,
         .controles = plaqueEtTexte(),
     };
     // The focus starts on the first button, as the design has it, even when the designation scrolls.

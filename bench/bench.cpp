@@ -26,6 +26,7 @@
 #include "impression_qt.h"
 #include "form/builder.h"
 #include "impression_systeme.h"
+#include "mise_en_page.h"
 #include "navigateur.h"
 #include "onu.h"
 #include "preparation.h"
@@ -503,7 +504,7 @@ void series() {
                 premiere, med, maximum(t), cibleSerie, tenu(med <= cibleSerie));
 }
 
-// A printer that takes the page and throws it away.
+// A printer that takes the page and throws it away; a document, it draws into a PDF in memory first.
 class ImprimanteMuette : public veskar::Impression {
 public:
     std::optional<std::vector<std::string>> imprimantes() override { return std::vector<std::string>{"muette"}; }
@@ -511,6 +512,10 @@ public:
     bool choisir(const std::string&) override { return true; }
     veskar::ResultatImpression imprimer(const QImage& page) override {
         return page.isNull() ? veskar::ResultatImpression::Echec : veskar::ResultatImpression::Imprimee;
+    }
+    veskar::ResultatImpression imprimerDocument(const veskar::Document& document) override {
+        return veskar::documentEnPdf(document, veskar::feuilleA4()).isEmpty() ? veskar::ResultatImpression::Echec
+                                                                              : veskar::ResultatImpression::Imprimee;
     }
 };
 

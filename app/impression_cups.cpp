@@ -3,11 +3,8 @@
 #include <cups/cups.h>
 #include <pthread.h>
 
-#include <QBuffer>
 #include <QEventLoop>
 #include <QImage>
-#include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 #include <condition_variable>
 #include <csignal>
@@ -143,20 +140,10 @@ Papier papierDe(ipp_t* attributs) {
 }
 
 // The whole document, made before anything is sent: nothing half-made can reach the printer.
-QByteArray documentPdf(const QImage& page, const Papier& papier) {
-    QByteArray pdf;
-    QBuffer tampon(&pdf);
-    tampon.open(QIODevice::WriteOnly);
-    QPdfWriter document(&tampon);
-    document.setCreator(QStringLiteral("Veskar"));
-    document.setTitle(QStringLiteral("Veskar"));
-    document.setPageLayout(QPageLayout(QPageSize(papier.taille, QPageSize::Millimeter, {}, QPageSize::FuzzyMatch),
-                                       QPageLayout::Portrait, papier.marges, QPageLayout::Millimeter));
-    QPainter p;
-    if (!p.begin(&document)) return {};
-    poserPage(p, page);
-    if (!p.end()) return {};
-    return pdf;
+QByteArray documentPdf(const Document& document, const Papier& papier) {
+    return documentEnPdf(document,
+                         QPageLayout(QPageSize(papier.taille, QPageSize::Millimeter, {}, QPageSize::FuzzyMatch),
+                                     QPageLayout::Portrait, papier.marges, QPageLayout::Millimeter));
 }
 
 // Whether the destination can take a job now. A printer stopped by hand (cupsdisable) keeps
@@ -234,7 +221,7 @@ struct Envoi {
     Bilan bilan;
 };
 
-Envoi envoyer(const QImage& page, const std::string& destination, const std::atomic<bool>& abandon) {
+Envoi envoyer(const Document& document, const std::string& destination, const std::atomic<bool>& abandon) {
     Envoi envoi;
     envoi.bilan.destination = QString::fromStdString(destination);
     Attente attente{Horloge::now() + ImpressionCups::delai, abandon};
@@ -243,7 +230,7 @@ Envoi envoyer(const QImage& page, const std::string& destination, const std::ato
     Etat etat;
     if (!lireEtat(http.get(), destination, attente, etat, envoi.bilan)) return envoi;
     envoi.enPause = etat.enPause;
-    const QByteArray pdf = documentPdf(page, etat.papier);
+    const QByteArray pdf = documentPdf(document, etat.papier);
     if (pdf.isEmpty()) {
         envoi.bilan = {"making the document", envoi.bilan.destination, QStringLiteral("Qt could not draw the PDF")};
         return envoi;
@@ -254,14 +241,15 @@ Envoi envoyer(const QImage& page, const std::string& destination, const std::ato
     }
     cups_option_t* options = nullptr;
     const int nombre = cupsAddOption("print-color-mode", "color", 0, &options);
-    envoi.job = cupsCreateJob(http.get(), destination.c_str(), "Veskar", nombre, options);
+    const QByteArray nom = document.nom.toUtf8();
+    envoi.job = cupsCreateJob(http.get(), destination.c_str(), nom.constData(), nombre, options);
     cupsFreeOptions(nombre, options);
     if (envoi.job == 0) {
         envoi.bilan = {"creating the job", envoi.bilan.destination, motDeCups(attente)};
         return envoi;
     }
     const char* etape = "sending the document";
-    if (cupsStartDocument(http.get(), destination.c_str(), envoi.job, "Veskar", CUPS_FORMAT_PDF, 1) ==
+    if (cupsStartDocument(http.get(), destination.c_str(), envoi.job, nom.constData(), CUPS_FORMAT_PDF, 1) ==
             HTTP_STATUS_CONTINUE &&
         cupsWriteRequestData(http.get(), pdf.constData(), static_cast<std::size_t>(pdf.size())) ==
             HTTP_STATUS_CONTINUE) {
@@ -347,14 +335,20 @@ bool ImpressionCups::choisir(const std::string& imprimante) {
 }
 
 ResultatImpression ImpressionCups::imprimer(const QImage& page) {
+    if (page.isNull()) return ResultatImpression::Echec;
+    return imprimerDocument(documentDePage(page));
+}
+
+ResultatImpression ImpressionCups::imprimerDocument(const Document& document) {
     const std::string destination = courante_.value_or(defaut_);
     if (destination.empty()) {
         journaliser({"choosing the destination", QStringLiteral("(none)"), QStringLiteral("no default destination")});
         return ResultatImpression::Echec;
     }
-    if (page.isNull()) return ResultatImpression::Echec;
-    const auto envoi = horsInterface<Envoi>(
-        [page, destination](const std::atomic<bool>& abandon) { return envoyer(page, destination, abandon); });
+    if (!document.dessiner) return ResultatImpression::Echec;
+    const auto envoi = horsInterface<Envoi>([document, destination](const std::atomic<bool>& abandon) {
+        return envoyer(document, destination, abandon);
+    });
     if (!envoi) return ResultatImpression::Echec;
     if (envoi->bilan.etape) {
         journaliser(envoi->bilan);

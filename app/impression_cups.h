@@ -1,6 +1,7 @@
 #pragma once
-// The printing service through CUPS's own library. The page goes to the scheduler as a whole PDF
-// document made in memory, and counts as printed only once the scheduler has accepted all of it.
+// The printing service through CUPS's own library. A page or a document goes to the scheduler as a
+// whole PDF document made in memory, and counts as printed only once the scheduler has accepted all
+// of it.
 // Every exchange with the scheduler runs on a thread of its own with a bounded wait, while the
 // windows keep repainting.
 #include <atomic>
@@ -17,6 +18,7 @@ public:
     std::optional<int> reglage(const std::string& imprimante) override;
     bool choisir(const std::string& imprimante) override;
     ResultatImpression imprimer(const QImage& page) override;
+    ResultatImpression imprimerDocument(const Document& document) override;
 
     // How long one listing or one print may wait for the scheduler before it is given up: a
     // scheduler that does not answer must not hold the user for longer than a few seconds.

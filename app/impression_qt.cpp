@@ -34,18 +34,24 @@ bool ImpressionQt::choisir(const std::string& imprimante) {
 }
 
 ResultatImpression ImpressionQt::imprimer(const QImage& page) {
+    if (page.isNull()) return ResultatImpression::Echec;
+    return imprimerDocument(documentDePage(page));
+}
+
+ResultatImpression ImpressionQt::imprimerDocument(const Document& document) {
     const QString nom = courante();
-    if (nom.isEmpty() || page.isNull()) {
+    if (nom.isEmpty()) {
         qCWarning(journalImpression) << "no current printer";
         return ResultatImpression::Echec;
     }
+    if (!document.dessiner) return ResultatImpression::Echec;
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setPrinterName(nom);
     if (!imprimante.isValid() || imprimante.printerName() != nom) {
         qCWarning(journalImpression) << "opening the printer" << nom << ": not a valid printer";
         return ResultatImpression::Echec;
     }
-    imprimante.setDocName("Veskar");
+    imprimante.setDocName(document.nom);
     imprimante.setColorMode(QPrinter::Color);
     imprimante.setPageOrientation(QPageLayout::Portrait);
     QPainter p;
@@ -53,7 +59,14 @@ ResultatImpression ImpressionQt::imprimer(const QImage& page) {
         qCWarning(journalImpression) << "starting the job on" << nom << ": Qt's print support refused it";
         return ResultatImpression::Echec;
     }
-    poserPage(p, page);
+    const int pages = document.dessiner(p, imprimante);
+    if (pages < 1) {
+        // What was drawn is not sent: the job ends without a page.
+        imprimante.abort();
+        p.end();
+        qCWarning(journalImpression) << "drawing the document for" << nom << ": nothing drawn";
+        return ResultatImpression::Echec;
+    }
     if (!p.end()) {
         qCWarning(journalImpression) << "finishing the job on" << nom << ": Qt's print support refused it";
         return ResultatImpression::Echec;

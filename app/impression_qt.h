@@ -13,6 +13,7 @@ public:
     std::optional<int> reglage(const std::string& imprimante) override;
     bool choisir(const std::string& imprimante) override;
     ResultatImpression imprimer(const QImage& page) override;
+    ResultatImpression imprimerDocument(const Document& document) override;
 
     // The current printer: the system's default one until the choice changes it.
     QString courante();

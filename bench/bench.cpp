@@ -28,6 +28,8 @@
 #include "impression_qt.h"
 #include "form/builder.h"
 #include "impression_systeme.h"
+#include "entrainement.h"
+#include "mise_en_page.h"
 #include "navigateur.h"
 #include "onu.h"
 #include "preparation.h"
@@ -48,6 +50,7 @@ constexpr double cibleRecherche = 1000.0;    // ns
 constexpr double cibleFiche = 5000.0;        // ns
 constexpr double cibleRechercheNom = 1.0;    // ms, the slowest typical query
 constexpr double cibleSerie = 1.0;           // ms
+constexpr double cibleFicheImprimee = 500.0;  // ms, a 40-question exercise sheet
 constexpr long cibleMemoireEnPlus = 10 * 1024;  // KiB over the bare window
 constexpr long cibleCroissance = 1024;          // KiB over 10000 switches
 
@@ -540,7 +543,7 @@ void series() {
                 premiere, med, maximum(t), cibleSerie, tenu(med <= cibleSerie));
 }
 
-// A printer that takes the page and throws it away.
+// A printer that takes the page and throws it away; a document, it draws into a PDF in memory first.
 class ImprimanteMuette : public veskar::Impression {
 public:
     std::optional<std::vector<std::string>> imprimantes() override { return std::vector<std::string>{"muette"}; }
@@ -548,6 +551,10 @@ public:
     bool choisir(const std::string&) override { return true; }
     veskar::ResultatImpression imprimer(const QImage& page) override {
         return page.isNull() ? veskar::ResultatImpression::Echec : veskar::ResultatImpression::Imprimee;
+    }
+    veskar::ResultatImpression imprimerDocument(const veskar::Document& document) override {
+        return veskar::documentEnPdf(document, veskar::feuilleA4()).isEmpty() ? veskar::ResultatImpression::Echec
+                                                                              : veskar::ResultatImpression::Imprimee;
     }
 };
 
@@ -573,10 +580,45 @@ double imprimer(veskar::form::Atelier& atelier, Service& impression, int fois) {
     return mediane(t);
 }
 
+// From "Imprimer une fiche d'exercices" at the end of a 40-question series of every theme to the
+// screen saying it went: the sheet laid out, drawn and handed to `impression`.
+template <class Service>
+double imprimerFiche(veskar::form::Atelier& atelier, Service& impression, int fois) {
+    veskar::EtatCommun etat;
+    veskar::commencer(etat.entrainement, veskar::genererSerie({veskar::themesTous, 40, 1}));
+    while (const veskar::Question* q = veskar::vueQuestion(etat.entrainement).question) {
+        veskar::repondre(etat.entrainement, q->bonne);
+        veskar::questionSuivante(etat.entrainement);
+    }
+    Silencieuses boites;
+    veskar::Navigateur nav(etat, boites, impression, atelier, {});
+    nav.ouvrir(Id::serie3);
+    QCoreApplication::processEvents();
+    QLabel* compteRendu = nav.courant()->label("Label4");
+    std::vector<double> t;
+    for (int i = 0; i < fois; ++i) {
+        compteRendu->clear();
+        const long long debut = maintenantNs();
+        nav.courant()->bouton("Command5")->click();
+        t.push_back((maintenantNs() - debut) / 1e6);
+        if (!compteRendu->text().contains("envoyée")) return -1;
+    }
+    return mediane(t);
+}
+
+void figureFiche(const char* ou, double ms, int fois) {
+    if (ms < 0)
+        std::printf("Imprimer une fiche d'exercices, 40 questions, to %s: not printed, not measured\n", ou);
+    else
+        std::printf("Imprimer une fiche d'exercices, 40 questions, to %s: %.1f ms median of %d   target <= %.0f ms: %s\n",
+                    ou, ms, fois, cibleFicheImprimee, tenu(ms <= cibleFicheImprimee));
+}
+
 void impressions(veskar::form::Atelier& atelier, int fois) {
     ImprimanteMuette muette;
     std::printf("Imprimer to the page shown, the page drawn at print resolution for a printer that throws it\n"
                 "  away: %.1f ms median of %d\n", imprimer(atelier, muette, fois), fois);
+    figureFiche("a printer that throws it away", imprimerFiche(atelier, muette, fois), fois);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         std::printf("Imprimer with the job handed to the system's printer: no printer installed, not measured\n");
         return;
@@ -590,6 +632,7 @@ void impressions(veskar::form::Atelier& atelier, int fois) {
     veskar::ImpressionQt qt;
     std::printf("  the same through Qt's print support alone: %.1f ms median of %d\n", imprimer(atelier, qt, fois), fois);
 #endif
+    figureFiche(qPrintable(nom + ", job accepted"), imprimerFiche(atelier, *systeme, fois), fois);
 }
 
 }  // namespace

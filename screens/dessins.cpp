@@ -239,28 +239,36 @@ std::string pictogramme(std::string_view image, std::string_view lettre) {
     return nom;
 }
 
-QPixmap dessiner(const QString& ressource, QSize taille, qreal ratio) {
+bool peindre(QPainter& p, const QString& ressource, const QRectF& boite) {
     const auto& table = ressource.startsWith(QLatin1String("dessin:placard/")) ? placards() : pictogrammes();
     const auto it = table.find(ressource.section('/', 1, 1).toStdString());
-    if (it == table.end()) return {};
-    QPixmap pm(taille * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+    if (it == table.end()) return false;
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QString lettre = ressource.section('/', 2);
     if (lettre.isEmpty()) {
-        it->second(p, QRectF(QPointF(0, 0), QSizeF(taille)));
-        return pm;
+        it->second(p, boite);
+        p.restore();
+        return true;
     }
-    const qreal h = taille.height();
-    it->second(p, QRectF(0, 0, h, h));
+    const qreal h = boite.height();
+    it->second(p, QRectF(boite.topLeft(), QSizeF(h, h)));
     QFont f("Liberation Sans");
     f.setBold(true);
     f.setPixelSize(std::max(6, static_cast<int>(h * 0.42)));
     p.setFont(f);
     p.setPen(noir);
-    p.drawText(QRectF(h, 0, taille.width() - h, h), Qt::AlignCenter, lettre);
+    p.drawText(QRectF(boite.left() + h, boite.top(), boite.width() - h, h), Qt::AlignCenter, lettre);
+    p.restore();
+    return true;
+}
+
+QPixmap dessiner(const QString& ressource, QSize taille, qreal ratio) {
+    QPixmap pm(taille * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    if (!peindre(p, ressource, QRectF(QPointF(0, 0), QSizeF(taille)))) return {};
     return pm;
 }
 

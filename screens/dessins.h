@@ -3,9 +3,12 @@
 // packaging pictograms.
 // They are named "dessin:<name>" where a control names a picture.
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 #include <string>
 #include <string_view>
+
+class QPainter;
 
 namespace veskar::dessins {
 
@@ -13,6 +16,10 @@ bool estDessin(const QString& ressource);
 
 // Draws the named picture at exactly this size in logical pixels; a null pixmap for an unknown name.
 QPixmap dessiner(const QString& ressource, QSize taille, qreal ratio);
+
+// Draws the named picture into the box with the painter, in lines and shapes on any device (a
+// printed page keeps its sharpness) and on any thread; false for an unknown name.
+bool peindre(QPainter& p, const QString& ressource, const QRectF& boite);
 
 // The placard of a meaning screen ("g20" … "gx333"), as a picture name.
 std::string placard(std::string_view ecran);

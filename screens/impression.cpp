@@ -1,5 +1,7 @@
 #include "impression.h"
 
+#include "ostrel.h"
+
 namespace veskar {
 
 bool choisirImprimante(Impression& impression) {
@@ -11,6 +13,15 @@ bool choisirImprimante(Impression& impression) {
         if (*reglage == 1 && !impression.choisir(nom)) return false;
     }
     return true;
+}
+
+Message messageImpossibleDImprimer() {
+    return {"Impossible d'imprimer", std::string(application::titre), Icone::Aucune};
+}
+
+Message messageImprimanteEnPause() {
+    return {"L'imprimante est en pause : la page sera imprimée dès qu'elle reprendra.",
+            std::string(application::titre), Icone::Information};
 }
 
 }  // namespace veskar

@@ -20,6 +20,10 @@ inline constexpr std::string_view mentionLegale =
 namespace veskar::application {
 
 inline constexpr std::string_view titre = "Veskar";
+// Printed on every page the program prints.
+inline constexpr std::string_view avertissement =
+    "Ce logiciel ne doit pas être utilisé comme seule référence lors d'interventions mettant en jeu des "
+    "matières dangereuses.";
 
 }  // namespace veskar::application
 

@@ -1,6 +1,7 @@
 // Renders every screen to PNG, for people to look at: veskar_gallery <folder>.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <cstdio>
@@ -11,7 +12,9 @@
 #include "entrainement.h"
 #include "form/builder.h"
 #include "impression.h"
+#include "mise_en_page.h"
 #include "navigateur.h"
+#include "revision/feuille.h"
 
 namespace {
 
@@ -20,19 +23,27 @@ public:
     void montrer(const veskar::Message&, QWidget*) override {}
 };
 
-// Prints into a PNG file, so the gallery shows the page as it goes to the printer.
+// Prints into files, so the gallery shows what goes to the printer: a page into a PNG file, a
+// document into a PDF file of A4 sheets.
 class ImpressionEnFichier : public veskar::Impression {
 public:
-    explicit ImpressionEnFichier(QString fichier) : fichier_(std::move(fichier)) {}
-    std::optional<std::vector<std::string>> imprimantes() override { return std::vector<std::string>{"png"}; }
+    ImpressionEnFichier(QString page, QString document) : page_(std::move(page)), document_(std::move(document)) {}
+    std::optional<std::vector<std::string>> imprimantes() override { return std::vector<std::string>{"fichier"}; }
     std::optional<int> reglage(const std::string&) override { return 1; }
     bool choisir(const std::string&) override { return true; }
     veskar::ResultatImpression imprimer(const QImage& page) override {
-        return page.save(fichier_) ? veskar::ResultatImpression::Imprimee : veskar::ResultatImpression::Echec;
+        return page.save(page_) ? veskar::ResultatImpression::Imprimee : veskar::ResultatImpression::Echec;
+    }
+    veskar::ResultatImpression imprimerDocument(const veskar::Document& document) override {
+        const QByteArray pdf = veskar::documentEnPdf(document, veskar::feuilleA4());
+        QFile f(document_);
+        return !pdf.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(pdf) == pdf.size()
+                   ? veskar::ResultatImpression::Imprimee
+                   : veskar::ResultatImpression::Echec;
     }
 
 private:
-    QString fichier_;
+    QString page_, document_;
 };
 
 // A revision series of these themes with its first question of this kind on view, the questions before
@@ -144,7 +155,7 @@ int main(int argc, char* argv[]) {
     };
     vues.insert(vues.end(), std::begin(variantes), std::end(variantes));
     Silencieuses boites;
-    ImpressionEnFichier impression(dossier + "/printCAT-imprime.png");
+    ImpressionEnFichier impression(dossier + "/printCAT-imprime.png", dossier + "/fiche-exercices.pdf");
     for (const Vue& v : vues) {
         EtatCommun etat;
         v.etat(etat);
@@ -164,5 +175,12 @@ int main(int argc, char* argv[]) {
         }
         std::printf("%s\n", qPrintable(fichier));
     }
+    // The exercise sheet of a 40-question series of every theme, as "Imprimer une fiche d'exercices" prints it.
+    if (impression.imprimerDocument(veskar::ficheExercices(veskar::genererSerie({veskar::themesTous, 40, 1}))) !=
+        veskar::ResultatImpression::Imprimee) {
+        std::fprintf(stderr, "cannot write %s/fiche-exercices.pdf\n", qPrintable(dossier));
+        return 1;
+    }
+    std::printf("%s/fiche-exercices.pdf\n", qPrintable(dossier));
     return 0;
 }

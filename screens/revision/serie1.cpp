@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <optional>
 
 #include "couleurs.h"
 #include "ecran.h"
 #include "entrainement.h"
+#include "feuille.h"
 
 namespace veskar {
 using namespace form;
@@ -66,12 +68,16 @@ const Form& description() {
                  bouton("Command2", "Rejouer une série", {6360, 4980, 2880, 612}, arial(12, true)).fondDe(bleuClair),
                  // Shown when the number typed is no series'.
                  label("Label6", "", {6360, 5700, 2880, 852}, arial(10.5, true)).encreDe(rouge).sansFond(),
-                 // The bottom row leaves its right part, under the replay frame, to printing a series.
                  bouton("Command3", "Retour", {240, 6840, 2520, 612}, arial(12, true)),
                  bouton("Command4", "Quitter", {3000, 6840, 2520, 612}, arial(12, true)),
+                 bouton("Command5", "Imprimer une fiche d'exercices", {6240, 6840, 3120, 612}, arial(10.5, true))
+                     .fondDe(bleuClair),
+                 // How the printing went.
+                 label("Label7", "", {240, 5520, 5760, 1092}, arial(11.25, true)).encreDe(vert).sansFond(),
              })
             d.controles.push_back(std::move(c));
-        for (const char* nom : {"Command1", "Text1", "Command2", "Command3", "Command4"}) d.ordreTab.push_back(nom);
+        for (const char* nom : {"Command1", "Command5", "Text1", "Command2", "Command3", "Command4"})
+            d.ordreTab.push_back(nom);
         return d;
     }();
     return f;
@@ -84,7 +90,9 @@ public:
             connect(caseACocher(nomCase(i)), &QCheckBox::toggled, this, [this] { themesChanges(); });
         surClic("Command1", [this] { commencerSerie(); });
         surClic("Command2", [this] { rejouer(); });
+        surClic("Command5", [this] { imprimerFiche(); });
         connect(champ("Text1"), &QLineEdit::returnPressed, this, [this] { rejouer(); });
+        connect(champ("Text1"), &QLineEdit::textChanged, this, [this] { themesChanges(); });
         surClicOuvre("Command3", Id::Choix);
         surClicOuvre("Command4", Id::fin);
     }
@@ -102,28 +110,38 @@ private:
         return t;
     }
 
+    // A sheet is the series of the number typed, or else a new draw of the choices.
     void themesChanges() {
         const bool aucun = themes() == 0;
         bouton("Command1")->setEnabled(!aucun);
+        bouton("Command5")->setEnabled(!aucun || !champ("Text1")->text().trimmed().isEmpty());
         label("Label3")->setText(aucun ? "Cochez au moins un thème pour commencer." : "");
     }
 
-    void commencerSerie() {
+    // A new draw of the themes and length chosen; nullopt when no theme is.
+    std::optional<ParametresSerie> nouveauTirage() const {
         ParametresSerie p{.themes = themes()};
         for (std::size_t i = 0; i < longueursSerie.size(); ++i)
             if (option(nomOption(i))->isChecked()) p.longueur = longueursSerie[i];
         p.tirage = QRandomGenerator::global()->bounded(nombreTirages);
-        if (!parametresValides(p)) return;
-        commencer(etat().entrainement, genererSerie(p));
+        if (!parametresValides(p)) return std::nullopt;
+        return p;
+    }
+
+    void commencerSerie() {
+        const auto p = nouveauTirage();
+        if (!p) return;
+        commencer(etat().entrainement, genererSerie(*p));
         navigation().ouvrir(Id::serie2);
     }
 
-    void rejouer() {
+    // The series of the number typed; nullopt, and the screen says why, when no series has it.
+    std::optional<ParametresSerie> numeroTape() {
         QLineEdit* numero = champ("Text1");
-        if (const auto p = lireNumeroSerie(numero->text().toStdString())) {
-            commencer(etat().entrainement, genererSerie(*p));
-            navigation().ouvrir(Id::serie2);
-            return;
+        if (auto p = lireNumeroSerie(numero->text().toStdString())) {
+            label("Label6")->clear();
+            numero->setAccessibleDescription({});
+            return p;
         }
         const QString refus =
             QString::fromUtf8(numeroSerieInconnu.data(), static_cast<qsizetype>(numeroSerieInconnu.size()));
@@ -132,7 +150,24 @@ private:
         numero->setAccessibleDescription(refus);
         numero->setFocus();
         numero->selectAll();
+        return std::nullopt;
     }
+
+    void rejouer() {
+        if (const auto p = numeroTape()) {
+            commencer(etat().entrainement, genererSerie(*p));
+            navigation().ouvrir(Id::serie2);
+        }
+    }
+
+    // A trainer who typed a number prints that series, the one the class will play again; otherwise
+    // a new one, as "Commencer" would draw it, whose number the screen then gives.
+    void imprimerFiche() {
+        const auto p = champ("Text1")->text().trimmed().isEmpty() ? nouveauTirage() : numeroTape();
+        if (p) fiche_.imprimer(genererSerie(*p));
+    }
+
+    ImpressionFiche fiche_{*bouton("Command5"), *label("Label7"), impression(), navigation()};
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "couleurs.h"
 #include "ecran.h"
 #include "entrainement.h"
+#include "feuille.h"
 
 namespace veskar {
 using namespace form;
@@ -27,11 +28,14 @@ const Form& description() {
                 boiteListe("List1", {}, {240, 1380, 9120, 4200}, arial(10.5)).decrit("Questions manquées"),
                 bouton("Command1", "Revoir mes erreurs", {240, 5820, 3000, 612}, arial(12, true)).fondDe(bleuClair),
                 bouton("Command2", "Nouvelle série", {3480, 5820, 3000, 612}, arial(12, true)).fondDe(bleuClair),
-                // The rest of this row, to the right, is left to printing the series.
+                bouton("Command5", "Imprimer une fiche d'exercices", {6720, 5820, 2640, 612}, arial(10.5, true))
+                    .fondDe(bleuClair),
                 bouton("Command3", "Retour", {240, 6540, 2160, 612}, arial(12, true)),
                 bouton("Command4", "Quitter", {2640, 6540, 2160, 612}, arial(12, true)),
+                // How the printing went.
+                label("Label4", "", {5040, 6540, 4320, 612}, arial(10.5, true)).aDroite().encreDe(vert).sansFond(),
             },
-        .ordreTab = {"Command1", "Command2", "List1", "Command3", "Command4"},
+        .ordreTab = {"Command1", "Command2", "Command5", "List1", "Command3", "Command4"},
         .boutonAnnuler = "Command3",
     };
     return f;
@@ -46,6 +50,7 @@ public:
         surClicOuvre("Command2", Id::serie1);
         surClicOuvre("Command3", Id::Choix);
         surClicOuvre("Command4", Id::fin);
+        surClic("Command5", [this] { fiche_.imprimer(etat().entrainement.serie); });
     }
 
     void ouverture() override {
@@ -66,6 +71,9 @@ public:
         bouton("Command1")->setEnabled(erreurs);
         bouton(erreurs ? "Command1" : "Command2")->setFocus();
     }
+
+private:
+    ImpressionFiche fiche_{*bouton("Command5"), *label("Label4"), impression(), navigation()};
 };
 
 }  // namespace

@@ -57,10 +57,8 @@ const Form& description() {
             label("Label8", "Label8", {120, 6600, 8772, 732}, arial(10.5)).sansFond(),
             label("Label16", titreFiche(ChampFiche::Conduite), {120, 7320, 6972, 252}, times(10.5)).encreDe(marine).sansFond(),
             label("Label9", "Label9", {120, 7560, 8772, 852}, arial(10.5)).sansFond(),
-            label("Label18",
-                  "Ce logiciel ne doit pas être utilisé comme seule référence lors d'interventions mettant en jeu des "
-                  "matières dangereuses.",
-                  {120, 8400, 8892, 492}).encreDe(rouge).sansFond(),
+            label("Label18", std::string(application::avertissement), {120, 8400, 8892, 492})
+                .encreDe(rouge).sansFond(),
             label("Label19", "Email : " + std::string(ostrel::mailContact), {5760, 8640, 3252, 252},
                   sansSerif(9.75, true)).aDroite().encreDe(bleuFonce).sansFond(),
         },
@@ -86,7 +84,7 @@ public:
         const ResultatImpression resultat =
             choisirImprimante(impression()) ? impression().imprimer(image()) : ResultatImpression::Echec;
         if (resultat == ResultatImpression::Echec) {
-            navigation().message({"Impossible d'imprimer", std::string(application::titre), Icone::Aucune});
+            navigation().message(messageImpossibleDImprimer());
             return;
         }
         bouton("Command1")->show();
@@ -95,8 +93,7 @@ public:
         degagerTitre();
         // The job is kept: the user must know that the page is not out yet, and why.
         if (resultat == ResultatImpression::EnAttente)
-            navigation().message({"L'imprimante est en pause : la page sera imprimée dès qu'elle reprendra.",
-                                  std::string(application::titre), Icone::Information});
+            navigation().message(messageImprimanteEnPause());
     }
 
 private:

@@ -17,11 +17,13 @@
 #include <memory>
 #include <thread>
 
+#include "entrainement.h"
 #include "impression_qt.h"
 #include "impression_systeme.h"
 #include "navigateur.h"
 #include "ordonnanceur.h"
 #include "preparation.h"
+#include "../screens/fiche_pdf.h"
 #include "../screens/support.h"
 
 namespace veskar::test {
@@ -77,6 +79,32 @@ public:
     PreparationEnFond preparation{atelier};
     Navigateur nav;
 };
+
+// What the user saw once the series was played through and its sheet printed from its end.
+struct FicheImprimee {
+    std::vector<BoiteVue> boites;
+    QString compteRendu;
+    void verifierImprimee() const {
+        EXPECT_TRUE(boites.empty()) << (boites.empty() ? "" : boites[0].message.texte);
+        EXPECT_TRUE(compteRendu.endsWith("envoyée à l'imprimante.")) << compteRendu.toStdString();
+    }
+};
+
+FicheImprimee imprimerFiche(Impression& impression, const Serie& serie) {
+    EtatCommun etat;
+    commencer(etat.entrainement, serie);
+    while (const Question* q = vueQuestion(etat.entrainement).question) {
+        repondre(etat.entrainement, q->bonne);
+        questionSuivante(etat.entrainement);
+    }
+    BoitesEnregistrees boites;
+    form::Atelier atelier;
+    Navigateur nav{etat, boites, impression, atelier, {}};
+    nav.ouvrir(Id::serie3);
+    QTest::mouseClick(nav.courant()->bouton("Command5"), Qt::LeftButton);
+    vider();
+    return {boites.vues, nav.courant()->label("Label4")->text()};
+}
 
 QStringList pdfs(const QString& dossier) {
     return QDir(dossier).entryList({"*.pdf"}, QDir::Files, QDir::Name);
@@ -169,6 +197,37 @@ TEST_P(ImpressionReelle, APrintedSheetReachesTheDefaultQueueAsOneColourPage) {
     EXPECT_EQ(pages[1], pages[2]) << "two prints in a row give the same page";
 }
 
+// Exercise sheets of 10 and 40 questions, printed from the end of their series, come out whole: their
+// pages numbered, the series number on each, the answer key on its own pages and right.
+TEST_P(ImpressionReelle, APrintedSheetOfExercisesComesOutNumberedWithItsAnswerKey) {
+    const QString dossier = qEnvironmentVariable("VESKAR_PDF_DIR");
+    if (dossier.isEmpty()) GTEST_SKIP() << "no test print queue: run the project's test command";
+    const QStringList avant = pdfs(dossier);
+
+    std::vector<Serie> series;
+    for (const std::uint8_t longueur : {10, 40}) {
+        series.push_back(genererSerie({themesTous, longueur, 1000u + longueur}));
+        imprimerFiche(*impression, series.back()).verifierImprimee();
+    }
+
+    QStringList nouveaux = attendrePdfs(dossier, static_cast<int>(avant.size()) + 2);
+    for (const QString& f : avant) nouveaux.removeAll(f);
+    ASSERT_EQ(nouveaux.size(), 2) << "one PDF a sheet";
+    std::vector<int> pages(series.size());
+    for (const QString& f : nouveaux) {
+        const FicheLue lue = lireFiche(dossier + "/" + f);
+        ASSERT_FALSE(lue.textes.isEmpty()) << f.toStdString();
+        const auto serie = std::find_if(series.begin(), series.end(), [&](const Serie& s) {
+            return lue.textes[0].contains(QString::fromStdString(s.numero));
+        });
+        ASSERT_NE(serie, series.end()) << f.toStdString() << " is neither sheet";
+        SCOPED_TRACE(f.toStdString());
+        verifierFiche(lue, *serie);
+        pages[static_cast<std::size_t>(serie - series.begin())] = lue.pages;
+    }
+    EXPECT_GT(pages[1], pages[0]) << "40 questions take more pages than 10";
+}
+
 TEST_P(ImpressionReelle, SansImprimanteThePageIsShownAsLaidOutForPrinting) {
     if (!qEnvironmentVariableIsSet("VESKAR_SANS_IMPRIMANTE")) GTEST_SKIP() << "runs with CUPS out of reach";
     fiche.ouvrir("33", 0);
@@ -179,6 +238,15 @@ TEST_P(ImpressionReelle, SansImprimanteThePageIsShownAsLaidOutForPrinting) {
     EXPECT_EQ(fiche.etat.ficheCode, avant.ficheCode);
     fiche.fermerLaPage();
     EXPECT_EQ(fiche.nav.parDessus(), nullptr);
+}
+
+TEST_P(ImpressionReelle, SansImprimanteTheSheetIsNotPrintedAndTheUserIsTold) {
+    if (!qEnvironmentVariableIsSet("VESKAR_SANS_IMPRIMANTE")) GTEST_SKIP() << "runs with CUPS out of reach";
+    const FicheImprimee vue = imprimerFiche(*impression, genererSerie({themesTous, 10, 5}));
+    ASSERT_EQ(vue.boites.size(), 1u);
+    EXPECT_EQ(vue.boites[0].message, impossible);
+    EXPECT_EQ(vue.boites[0].dessus, "serie3");
+    EXPECT_TRUE(vue.compteRendu.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, ImpressionReelle, ::testing::Values(Service::Systeme, Service::Qt),
@@ -299,6 +367,19 @@ TEST_F(CupsPrive, APausedQueueKeepsThePageAndTheUserIsToldItWillPrintWhenItResum
     EXPECT_TRUE(pdfs(ordonnanceur.sortie()).empty());
     ASSERT_EQ(ordonnanceur.commande("cupsenable", {"veskar"}), 0);
     verifierDocument(1);
+}
+
+// A sheet of several pages goes as one document, as the program drew it.
+TEST_F(CupsPrive, AnExerciseSheetGoesWholeAsOneDocumentOfSeveralPages) {
+    demarrer();
+    if (IsSkipped()) return;
+    const Serie serie = genererSerie({themesTous, 20, 7});
+    imprimerFiche(*impression, serie).verifierImprimee();
+    EXPECT_TRUE(messages.empty()) << messages.join('\n').toStdString();
+    const QStringList l = attendrePdfs(ordonnanceur.sortie(), 1);
+    ASSERT_EQ(l, QStringList{"1.pdf"});
+    verifierFiche(lireFiche(ordonnanceur.sortie() + "/1.pdf"), serie);
+    EXPECT_EQ(ordonnanceur.travaux("all").size(), 1);
 }
 
 // With $TMPDIR full, nothing changes: the document is made in memory, never in a file.

@@ -137,6 +137,7 @@ struct Attente {
     std::string plaque{};             // when set, the number of the shared state, as on the plate
     std::optional<std::vector<std::uint8_t>> choix{};  // the revision answers given, when the action sets them
     int numero = -1;                  // the UN number a picked line enters
+    std::size_t fiches = 0;                            // exercise sheets printed
 };
 
 // Typed into a field: what a user means to type, and what a user may type or paste by mistake.
@@ -307,6 +308,7 @@ protected:
         if (cle == "serie1.Command2")
             return lireNumeroSerie(e.champ("Text1")->text().toStdString()) ? Attente{"serie2"} : Attente{"serie1", false};
         if (ecran == "serie2") return boutonDeSerie(a.nom);
+        if (cle == "serie1.Command5" || cle == "serie3.Command5") return ficheImprimee(e);
         if (cle == "CAT1.Command3") return {"CAT1", false, {}, true};
         if (ecran == "g1") {
             static const char* placards[] = {"g20", "g30", "g40", "g50", "g60", "g66", "g80",
@@ -358,6 +360,19 @@ protected:
         }
         ADD_FAILURE() << trace() << ": no rule for serie2." << nom;
         return {"serie2", false};
+    }
+
+    // "Imprimer une fiche d'exercices" stays on its screen. The choice screen prints a new draw, or the
+    // series of the number typed and nothing for a number no series has; a sheet that does not print
+    // shows "Impossible d'imprimer", a paused printer its message, both titled as the application.
+    Attente ficheImprimee(const Ecran& e) {
+        Attente a{nomDe(&e), false};
+        const QString numero = e.id() == Id::serie1 ? e.champ("Text1")->text().trimmed() : QString();
+        if (!numero.isEmpty() && !lireNumeroSerie(numero.toStdString())) return a;
+        const ImpressionEnregistree& i = run_->impression;
+        if (i.imprimanteEnPanne || i.imprimanteEnPause) a.boites.push_back(std::string(application::titre));
+        a.fiches = i.imprimanteEnPanne ? 0 : 1;
+        return a;
     }
 
     // Keys on a question: 1 to 4 and A to D answer; Enter presses the button with the focus, or else
@@ -598,6 +613,14 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
             // Printing: a stopped printer most of the time, a working one now and then.
             run_->impression.installees = {{"defaut", 1}};
             run_->impression.imprimanteEnPanne = tirer(4) != 0;
+            run_->impression.imprimanteEnPause = false;
+        }
+        if ((nomDe(&e) == "serie1" || nomDe(&e) == "serie3") && a.nom == "Command5") {
+            // An exercise sheet: a printer that works, fails or is paused.
+            const int etat = tirer(3);
+            run_->impression.installees = {{"defaut", 1}};
+            run_->impression.imprimanteEnPanne = etat == 1;
+            run_->impression.imprimanteEnPause = etat == 2;
         }
         Attente attente = attendu(a, *courant());
         // The page this action opens, not one already open, tells of a stopped printer.
@@ -611,6 +634,8 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
         boites.stop();
         vider();
         run_->impression.pages.clear();
+        EXPECT_EQ(run_->impression.documents.size(), attente.fiches) << trace();
+        run_->impression.documents.clear();
 
         // Reaching the meaning screen warns when its number has no meaning.
         if (attente.ecran == "f6" && attente.nouvelEcran && !resultatSignification(run_->etat, ostrel::mailContact).trouve)

@@ -9,6 +9,8 @@
 #include <set>
 
 #include "dessins.h"
+#include "fiche_pdf.h"
+#include "impression.h"
 #include "support.h"
 
 namespace veskar::test {
@@ -106,8 +108,8 @@ TEST_F(Revision, TheScreensAreWorkedFromTheKeyboardInTheirOrder) {
         return o;
     };
     ouvrir(Id::serie1);
-    EXPECT_EQ(ordre(14), QStringList({"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7", "Option1",
-                                      "Command1", "Text1", "Command2", "Command3", "Command4", "Check1"}));
+    EXPECT_EQ(ordre(15), QStringList({"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7", "Option1",
+                                      "Command1", "Command5", "Text1", "Command2", "Command3", "Command4", "Check1"}));
     // The lengths are one stop; the arrows move among them.
     ecran().option("Option1")->setFocus();
     touche(Qt::Key_Right);
@@ -120,6 +122,11 @@ TEST_F(Revision, TheScreensAreWorkedFromTheKeyboardInTheirOrder) {
     touche(Qt::Key_1);
     EXPECT_EQ(ordre(9), QStringList({"Command7", "Command5", "Command6", "Command1", "Command2", "Command3", "Command4",
                                      "List1", "Command7"}));
+
+    // The end: printing the series comes after "Nouvelle série".
+    entree(Id::serie3).exemple(etat);
+    ouvrir(Id::serie3);
+    EXPECT_EQ(ordre(7), QStringList({"Command1", "Command2", "Command5", "List1", "Command3", "Command4", "Command1"}));
 }
 
 TEST_F(Revision, ASeriesAnsweredFromTheKeyboardEndsWithItsScoreAndTheQuestionsMissed) {
@@ -288,6 +295,158 @@ TEST_F(Revision, WithNoSeriesTheQuestionAndEndScreensGiveWayToTheChoiceAndEscape
         ouvrir(id);
         touche(Qt::Key_Escape);
         EXPECT_EQ(nomCourant(), id == Id::serie2 ? "serie2" : "Choix") << nomEcran(id);
+    }
+}
+
+// "Imprimer une fiche d'exercices": on the end screen the series just played, on the choice screen a
+// new draw of the choices or the series of the number typed; the screen stays, and says how it went.
+class FicheImprimee : public Revision {
+protected:
+    struct Bouton {
+        Id ecran;
+        const char* compteRendu;  // the label that says how the printing went
+    };
+    static constexpr Bouton boutons[] = {{Id::serie1, "Label7"}, {Id::serie3, "Label4"}};
+
+    void ouvrirAvecSerie(Id id) {
+        entree(Id::serie3).exemple(etat);
+        ouvrir(id);
+    }
+    // Presses the button from the keyboard, as its place in the tab order gives it.
+    void imprimer() {
+        ecran().bouton("Command5")->setFocus();
+        touche(Qt::Key_Return);
+    }
+    // The number the confirmation gives: "… de la série n° 0381 2764 envoyée à l'imprimante."
+    QString numeroConfirme(const char* compteRendu) const {
+        return texte(compteRendu).section(QStringLiteral("n° "), 1).left(9);
+    }
+};
+
+TEST_F(FicheImprimee, TheEndPrintsTheSeriesJustPlayedOnTheChosenPrinterAndSaysSoInTheScreen) {
+    impression.installees = {{"bureau", 0}, {"defaut", 1}, {"atelier", 0}};
+    ouvrirAvecSerie(Id::serie3);
+    const Entrainement avant = etat.entrainement;
+    Ecran* fin = &ecran();
+    EXPECT_EQ(ecran().bouton("Command5")->text(), "Imprimer une fiche d'exercices");
+    imprimer();
+    EXPECT_EQ(&ecran(), fin) << "the end screen stays";
+    EXPECT_TRUE(boites.vues.empty());
+    EXPECT_EQ(impression.choisies, std::vector<std::string>{"defaut"});
+    ASSERT_EQ(impression.documents.size(), 1u);
+    EXPECT_EQ(impression.documents[0].imprimante, "defaut");
+    verifierFiche(lireFiche(impression.documents[0].pdf), avant.serie);
+    const QString confirme = "Fiche d'exercices de la série n° " + qs(avant.serie.numero) + " envoyée à l'imprimante.";
+    EXPECT_EQ(texte("Label4"), confirme);
+    EXPECT_EQ(ecran().bouton("Command5")->accessibleDescription(), confirme) << "heard with the button";
+    EXPECT_EQ(focus(), "Command5");
+    EXPECT_EQ(etat.entrainement.serie.questions, avant.serie.questions);
+    EXPECT_EQ(etat.entrainement.choix, avant.choix);
+
+    // After "Revoir mes erreurs", the series of the questions missed, marked as a review.
+    cliquer("Command1");
+    while (const Question* q = vueQuestion(etat.entrainement).question) {
+        touche(static_cast<Qt::Key>(Qt::Key_1 + q->bonne));
+        touche(Qt::Key_Return);
+    }
+    ASSERT_EQ(nomCourant(), "serie3");
+    const Serie revue = etat.entrainement.serie;
+    ASSERT_TRUE(revue.revision);
+    imprimer();
+    ASSERT_EQ(impression.documents.size(), 2u);
+    verifierFiche(lireFiche(impression.documents[1].pdf), revue);
+    EXPECT_EQ(texte("Label4"), "Fiche d'exercices de la série n° " + qs(revue.numero) +
+                                   " (révision) envoyée à l'imprimante.");
+}
+
+TEST_F(FicheImprimee, AFailureShowsTheBoxOfThePrintedPageAndAPausedPrinterItsMessage) {
+    const Message impossible{"Impossible d'imprimer", "Veskar", Icone::Aucune};
+    const Message enPause{"L'imprimante est en pause : la page sera imprimée dès qu'elle reprendra.", "Veskar",
+                          Icone::Information};
+    EXPECT_EQ(messageImpossibleDImprimer(), impossible) << "the box of the emergency sheet's printed page";
+    struct Cas {
+        const char* nom;
+        bool liste, imprimante, pause;
+    };
+    for (const Bouton& b : boutons)
+        for (const Cas& c : {Cas{"printers not listed", true, false, false}, Cas{"printer fails", false, true, false},
+                             Cas{"printer paused", false, false, true}}) {
+            SCOPED_TRACE(std::string(nomEcran(b.ecran)) + ", " + c.nom);
+            impression.listeEnPanne = c.liste;
+            impression.imprimanteEnPanne = c.imprimante;
+            impression.imprimanteEnPause = c.pause;
+            impression.documents.clear();
+            boites.vues.clear();
+            ouvrirAvecSerie(b.ecran);
+            Ecran* avant = &ecran();
+            imprimer();
+            EXPECT_EQ(&ecran(), avant);
+            ASSERT_EQ(boites.vues.size(), 1u);
+            EXPECT_EQ(boites.vues[0].message, c.pause ? enPause : impossible);
+            EXPECT_EQ(boites.vues[0].dessus, std::string(nomEcran(b.ecran)));
+            EXPECT_EQ(impression.documents.size(), c.pause ? 1u : 0u);
+            EXPECT_EQ(texte(b.compteRendu).endsWith(" en attente : l'imprimante est en pause."), c.pause);
+            EXPECT_EQ(texte(b.compteRendu).isEmpty(), !c.pause) << "nothing said to have gone";
+        }
+}
+
+TEST_F(FicheImprimee, TheChoicePrintsANewDrawOfTheChoicesOrTheSeriesOfTheNumberTyped) {
+    ouvrir(Id::serie1);
+    for (std::size_t i = 0; i < tousLesThemes.size(); ++i)
+        ecran().caseACocher("Check" + std::to_string(i + 1))->setChecked(tousLesThemes[i] == Theme::Panneaux);
+    cocher("Option2");
+    imprimer();
+    EXPECT_EQ(nomCourant(), "serie1");
+    ASSERT_EQ(impression.documents.size(), 1u);
+    const auto tire = lireNumeroSerie(numeroConfirme("Label7").toStdString());
+    ASSERT_TRUE(tire) << texte("Label7").toStdString();
+    EXPECT_EQ(tire->themes, bitTheme(Theme::Panneaux));
+    EXPECT_EQ(tire->longueur, 20);
+    verifierFiche(lireFiche(impression.documents[0].pdf), genererSerie(*tire));
+    EXPECT_TRUE(etat.entrainement.serie.questions.empty()) << "printing starts no series";
+
+    // The number typed, whatever the choices: the series a class will play again.
+    const Serie tapee = genererSerie({themesTous, 10, 2024});
+    ecran().champ("Text1")->setText(qs(tapee.numero));
+    imprimer();
+    ASSERT_EQ(impression.documents.size(), 2u);
+    EXPECT_EQ(numeroConfirme("Label7"), qs(tapee.numero));
+    verifierFiche(lireFiche(impression.documents[1].pdf), tapee);
+
+    // A number no series has: said as "Rejouer une série" says it, and nothing printed.
+    saisir("Text1", "1234 5678");
+    imprimer();
+    EXPECT_EQ(impression.documents.size(), 2u);
+    EXPECT_EQ(texte("Label6"), qs(numeroSerieInconnu));
+    EXPECT_EQ(focus(), "Text1");
+    EXPECT_TRUE(boites.vues.empty());
+
+    // Without a theme, there is something to print only once a number is typed.
+    ecran().caseACocher("Check5")->setChecked(false);
+    ecran().champ("Text1")->clear();
+    EXPECT_FALSE(ecran().bouton("Command5")->isEnabled());
+    saisir("Text1", qs(tapee.numero));
+    EXPECT_TRUE(ecran().bouton("Command5")->isEnabled());
+    imprimer();
+    EXPECT_EQ(impression.documents.size(), 3u);
+    EXPECT_EQ(texte("Label6"), "") << "the refusal goes once a number is good";
+}
+
+TEST_F(FicheImprimee, AClickWhileTheSheetPrintsPrintsNothingMore) {
+    for (const Bouton& b : boutons) {
+        SCOPED_TRACE(nomEcran(b.ecran));
+        impression.documents.clear();
+        ouvrirAvecSerie(b.ecran);
+        int clics = 0;
+        impression.pendant = [&] {
+            if (++clics == 1) QTest::mouseClick(ecran().bouton("Command5"), Qt::LeftButton);
+        };
+        cliquer("Command5");
+        impression.pendant = nullptr;
+        EXPECT_EQ(clics, 1);
+        EXPECT_EQ(impression.documents.size(), 1u);
+        cliquer("Command5");
+        EXPECT_EQ(impression.documents.size(), 2u) << "once printed, the button prints again";
     }
 }
 

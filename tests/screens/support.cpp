@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "mise_en_page.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -55,6 +57,16 @@ bool ImpressionEnregistree::choisir(const std::string& imprimante) {
 ResultatImpression ImpressionEnregistree::imprimer(const QImage& page) {
     if (imprimanteEnPanne) return ResultatImpression::Echec;
     pages.emplace_back(courante, page);
+    return imprimanteEnPause ? ResultatImpression::EnAttente : ResultatImpression::Imprimee;
+}
+
+ResultatImpression ImpressionEnregistree::imprimerDocument(const Document& document) {
+    if (pendant) pendant();
+    if (imprimanteEnPanne) return ResultatImpression::Echec;
+    DocumentImprime d{courante, document.nom, 0, {}};
+    d.pdf = documentEnPdf(document, feuilleA4(), &d.pages);
+    if (d.pdf.isEmpty()) return ResultatImpression::Echec;
+    documents.push_back(std::move(d));
     return imprimanteEnPause ? ResultatImpression::EnAttente : ResultatImpression::Imprimee;
 }
 

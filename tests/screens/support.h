@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QImage>
 #include <QRadioButton>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ public:
     std::optional<int> reglage(const std::string& imprimante) override;
     bool choisir(const std::string& imprimante) override;
     ResultatImpression imprimer(const QImage& page) override;
+    // Draws the document into a PDF of A4 sheets, kept in `documents`.
+    ResultatImpression imprimerDocument(const Document& document) override;
+
+    struct DocumentImprime {
+        std::string imprimante;
+        QString nom;
+        int pages = 0;
+        QByteArray pdf;
+    };
 
     std::vector<std::pair<std::string, int>> installees;  // name and setting, in the system's order
     std::string courante = "defaut";
@@ -50,6 +60,8 @@ public:
     bool imprimanteEnPause = false;  // takes the page and keeps it
     std::vector<std::string> choisies;
     std::vector<std::pair<std::string, QImage>> pages;  // printer and page
+    std::vector<DocumentImprime> documents;
+    std::function<void()> pendant;  // runs while a document prints, as what the user does meanwhile
 };
 
 class Appli : public ::testing::Test {

@@ -35,8 +35,7 @@ void preparerApplication(QApplication& app) {
     app.setApplicationVersion(QString::fromLatin1(application::version));
     app.setDesktopFileName("example.ostrel.Veskar");
     QIcon icone;
-    for (int cote : {16, 32, 48, 64})
-        icone.addPixmap(form::rendreImage(images::icone, QSize(cote, cote), 1.0));
+    for (int cote : {16, 32, 48, 64}) icone.addPixmap(form::rendreImage(images::icone, QSize(cote, cote), 1.0));
     app.setWindowIcon(icone);
     // Navigation never ends the program by itself; only the exit path and the close box do.
     app.setQuitOnLastWindowClosed(false);

@@ -346,9 +346,8 @@ ResultatImpression ImpressionCups::imprimerDocument(const Document& document) {
         return ResultatImpression::Echec;
     }
     if (!document.dessiner) return ResultatImpression::Echec;
-    const auto envoi = horsInterface<Envoi>([document, destination](const std::atomic<bool>& abandon) {
-        return envoyer(document, destination, abandon);
-    });
+    const auto envoi = horsInterface<Envoi>(
+        [document, destination](const std::atomic<bool>& abandon) { return envoyer(document, destination, abandon); });
     if (!envoi) return ResultatImpression::Echec;
     if (envoi->bilan.etape) {
         journaliser(envoi->bilan);

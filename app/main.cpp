@@ -15,8 +15,8 @@ int main(int argc, char* argv[]) {
     veskar::BoitesQt boites;
     const auto impression = veskar::impressionDuSysteme();
     veskar::PreparationEnFond preparation(atelier);
-    veskar::Navigateur navigateur(etat, boites, *impression, atelier, [] { QCoreApplication::exit(0); },
-                                  &preparation);
+    veskar::Navigateur navigateur(
+        etat, boites, *impression, atelier, [] { QCoreApplication::exit(0); }, &preparation);
     navigateur.ouvrir(veskar::Id::f1);
     return app.exec();
 }

@@ -24,17 +24,17 @@
 #include <vector>
 
 #include "application.h"
-#include "fiches.h"
-#include "impression_qt.h"
-#include "form/builder.h"
-#include "impression_systeme.h"
 #include "entrainement.h"
+#include "fiches.h"
+#include "form/builder.h"
+#include "impression_qt.h"
+#include "impression_systeme.h"
 #include "mise_en_page.h"
 #include "navigateur.h"
 #include "onu.h"
 #include "preparation.h"
-#include "recherche.h"
 #include "questions.h"
+#include "recherche.h"
 #include "significations.h"
 
 namespace {
@@ -44,13 +44,13 @@ using veskar::Id;
 
 // The targets, beside which the figures are printed.
 constexpr double cibleRapportDemarrage = 1.3;
-constexpr double cibleBasculeMediane = 2.0;  // ms
-constexpr double cibleBasculeMax = 5.0;      // ms
-constexpr double cibleRecherche = 1000.0;    // ns
-constexpr double cibleFiche = 5000.0;        // ns
-constexpr double cibleRechercheNom = 1.0;    // ms, the slowest typical query
-constexpr double cibleSerie = 1.0;           // ms
-constexpr double cibleFicheImprimee = 500.0;  // ms, a 40-question exercise sheet
+constexpr double cibleBasculeMediane = 2.0;     // ms
+constexpr double cibleBasculeMax = 5.0;         // ms
+constexpr double cibleRecherche = 1000.0;       // ns
+constexpr double cibleFiche = 5000.0;           // ns
+constexpr double cibleRechercheNom = 1.0;       // ms, the slowest typical query
+constexpr double cibleSerie = 1.0;              // ms
+constexpr double cibleFicheImprimee = 500.0;    // ms, a 40-question exercise sheet
 constexpr long cibleMemoireEnPlus = 10 * 1024;  // KiB over the bare window
 constexpr long cibleCroissance = 1024;          // KiB over 10000 switches
 
@@ -96,7 +96,6 @@ class Silencieuses : public veskar::Boites {
 public:
     void montrer(const veskar::Message&, QWidget*) override {}
 };
-
 
 // Every screen of the registry, with the state that shows it as a user would see it.
 struct Vue {
@@ -245,7 +244,8 @@ int enfant(const std::string& mode, long long depart) {
         atelier.emplace();
         veskar::preparerApplication(app);
         preparation.emplace(*atelier);
-        nav.emplace(etat, boites, *impression, *atelier, [] { QCoreApplication::exit(0); }, &*preparation);
+        nav.emplace(
+            etat, boites, *impression, *atelier, [] { QCoreApplication::exit(0); }, &*preparation);
         nav->ouvrir(Id::f1);
     } else {
         nu.show();
@@ -315,9 +315,11 @@ void demarrage(const char* soi, int essais) {
 void bascules(veskar::form::Atelier& atelier, int tours) {
     Banc banc(atelier, true);
     std::printf("screen switch: close, build, opening step, show, paint (offscreen, ms)\n");
-    std::printf("  the first switch to each screen in this process, once the program has started on f1 and\n"
-                "  the screens are prepared, then %d more to the same screen; the printed page opens over\n"
-                "  the sheet, printers unlisted (printing is measured below)\n", tours);
+    std::printf(
+        "  the first switch to each screen in this process, once the program has started on f1 and\n"
+        "  the screens are prepared, then %d more to the same screen; the printed page opens over\n"
+        "  the sheet, printers unlisted (printing is measured below)\n",
+        tours);
     std::printf("  %-9s %8s %8s %8s %12s %10s\n", "screen", "first", "median", "max", "median (cpu)", "max (cpu)");
     std::vector<std::vector<double>> murs(vues().size()), cpus(vues().size());
     auto noter = [&](Id id, std::pair<double, double> mesure) {
@@ -356,11 +358,12 @@ void bascules(veskar::form::Atelier& atelier, int tours) {
     for (Id id : lentes) {
         std::vector<double> encore;
         for (int i = 0; i < tours; ++i) encore.push_back(banc.basculer(id).first);
-        std::printf("  %s again, %d more switches: max %.3f ms\n", veskar::nomEcran(id).data(), tours,
-                    maximum(encore));
+        std::printf("  %s again, %d more switches: max %.3f ms\n", veskar::nomEcran(id).data(), tours, maximum(encore));
     }
-    std::printf("  background preparation of the other screens: done %.0f ms after f1 was shown; its longest\n"
-                "  step took %.3f ms of CPU (a click during a step waits for it)\n", p.ms, p.etapeMaxCpu);
+    std::printf(
+        "  background preparation of the other screens: done %.0f ms after f1 was shown; its longest\n"
+        "  step took %.3f ms of CPU (a click during a step waits for it)\n",
+        p.ms, p.etapeMaxCpu);
     std::vector<double> allerRetour;
     for (int i = 0; i < tours; ++i) allerRetour.push_back(banc.basculer(i % 2 ? Id::f5 : Id::f6).first);
     std::printf("  f5 <-> f6 %.3f ms median\n", mediane(allerRetour));
@@ -458,9 +461,10 @@ void recherchesParNom(const char* soi, int essais) {
         tas.push_back(static_cast<double>(m.kib));
     }
     std::printf("name search (rechercherMatieres)\n");
-    std::printf("  first search of a process: %.2f ms median of %d, of which %.2f ms reading the UN tables;\n"
-                "  the index keeps %.0f KiB of heap\n",
-                mediane(premieres), essais, mediane(tables), mediane(tas));
+    std::printf(
+        "  first search of a process: %.2f ms median of %d, of which %.2f ms reading the UN tables;\n"
+        "  the index keeps %.0f KiB of heap\n",
+        mediane(premieres), essais, mediane(tables), mediane(tas));
     const std::string colle =
         "Document de transport : UN 1203 ESSENCE, 3, GE II, (D/E) — citerne de 30\u00a0000 litres, expéditeur "
         "Dépôt pétrolier de l’Étang, destinataire station-service du Centre ; véhicule immatriculé AB-123-CD, "
@@ -502,8 +506,8 @@ void frappes(veskar::form::Atelier& atelier, int tours) {
     QCoreApplication::processEvents();
     veskar::Ecran& ecran = *nav.courant();
     QLineEdit* champ = ecran.champ("Text1");
-    const QString requetes[] = {"a", "1", "ac", "acide", "sulf acide", "sodium", "acettone", "zzzzzz",
-                                QString("acide ").repeated(50)};
+    const QString requetes[] = {
+        "a", "1", "ac", "acide", "sulf acide", "sodium", "acettone", "zzzzzz", QString("acide ").repeated(50)};
     std::printf("name search screen: one change of the field to the list painted (ms, median of %d)\n", tours);
     double pire = 0;
     for (const QString& q : requetes) {
@@ -517,8 +521,8 @@ void frappes(veskar::form::Atelier& atelier, int tours) {
             QCoreApplication::processEvents();
             t.push_back((maintenantNs() - debut) / 1e6);
         }
-        const std::string nom = q.size() > 20 ? "pasted, " + std::to_string(q.size()) + " characters"
-                                              : "\"" + q.toStdString() + "\"";
+        const std::string nom =
+            q.size() > 20 ? "pasted, " + std::to_string(q.size()) + " characters" : "\"" + q.toStdString() + "\"";
         std::printf("  %-26s %8.3f ms, max %7.3f, %4d lines\n", nom.c_str(), mediane(t), maximum(t),
                     ecran.boiteListe("List1")->count());
         pire = std::max(pire, mediane(t));
@@ -538,9 +542,10 @@ void series() {
     std::vector<double> t;
     for (std::uint32_t tirage = 1; tirage <= 500; ++tirage) t.push_back(duree(tirage * 52));
     const double med = mediane(t);
-    std::printf("revision series of 40 questions, every theme: first %.3f ms (question banks built), then\n"
-                "  median %.3f ms, max %.3f ms over 500 series   target <= %.0f ms: %s\n",
-                premiere, med, maximum(t), cibleSerie, tenu(med <= cibleSerie));
+    std::printf(
+        "revision series of 40 questions, every theme: first %.3f ms (question banks built), then\n"
+        "  median %.3f ms, max %.3f ms over 500 series   target <= %.0f ms: %s\n",
+        premiere, med, maximum(t), cibleSerie, tenu(med <= cibleSerie));
 }
 
 // A printer that takes the page and throws it away; a document, it draws into a PDF in memory first.
@@ -610,14 +615,17 @@ void figureFiche(const char* ou, double ms, int fois) {
     if (ms < 0)
         std::printf("Imprimer une fiche d'exercices, 40 questions, to %s: not printed, not measured\n", ou);
     else
-        std::printf("Imprimer une fiche d'exercices, 40 questions, to %s: %.1f ms median of %d   target <= %.0f ms: %s\n",
-                    ou, ms, fois, cibleFicheImprimee, tenu(ms <= cibleFicheImprimee));
+        std::printf(
+            "Imprimer une fiche d'exercices, 40 questions, to %s: %.1f ms median of %d   target <= %.0f ms: %s\n", ou,
+            ms, fois, cibleFicheImprimee, tenu(ms <= cibleFicheImprimee));
 }
 
 void impressions(veskar::form::Atelier& atelier, int fois) {
     ImprimanteMuette muette;
-    std::printf("Imprimer to the page shown, the page drawn at print resolution for a printer that throws it\n"
-                "  away: %.1f ms median of %d\n", imprimer(atelier, muette, fois), fois);
+    std::printf(
+        "Imprimer to the page shown, the page drawn at print resolution for a printer that throws it\n"
+        "  away: %.1f ms median of %d\n",
+        imprimer(atelier, muette, fois), fois);
     figureFiche("a printer that throws it away", imprimerFiche(atelier, muette, fois), fois);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         std::printf("Imprimer with the job handed to the system's printer: no printer installed, not measured\n");
@@ -630,7 +638,8 @@ void impressions(veskar::form::Atelier& atelier, int fois) {
 #ifdef VESKAR_CUPS
     // Where CUPS prints, Qt's print support alone is the fallback, measured for comparison.
     veskar::ImpressionQt qt;
-    std::printf("  the same through Qt's print support alone: %.1f ms median of %d\n", imprimer(atelier, qt, fois), fois);
+    std::printf("  the same through Qt's print support alone: %.1f ms median of %d\n", imprimer(atelier, qt, fois),
+                fois);
 #endif
     figureFiche(qPrintable(nom + ", job accepted"), imprimerFiche(atelier, *systeme, fois), fois);
 }

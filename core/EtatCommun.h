@@ -9,8 +9,8 @@
 namespace veskar {
 
 struct EtatCommun {
-    std::string codeDanger;        // two or three digits, never the letter X
-    std::uint8_t origine = 0;      // 0 menu, 1 hazard number entry, 2 UN number result
+    std::string codeDanger;    // two or three digits, never the letter X
+    std::uint8_t origine = 0;  // 0 menu, 1 hazard number entry, 2 UN number result
     std::string saisie1;
     std::string saisie2;
     std::string saisie3;
@@ -28,7 +28,7 @@ struct EtatCommun {
     std::string ficheComplement;
     std::string ficheProtection;
     std::string ficheConduite;
-    Entrainement entrainement;     // the revision series under way and the answers given
+    Entrainement entrainement;  // the revision series under way and the answers given
 };
 
 }  // namespace veskar

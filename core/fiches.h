@@ -12,7 +12,15 @@ namespace veskar {
 
 // The nine fields a sheet row may hold, from ficheCaracteristiques to ficheComplement.
 enum class ChampFiche {
-    Caracteristiques, Risques, Gaz, Blessures, Secours, Extinction, Protection, Conduite, Complement
+    Caracteristiques,
+    Risques,
+    Gaz,
+    Blessures,
+    Secours,
+    Extinction,
+    Protection,
+    Conduite,
+    Complement
 };
 inline constexpr std::size_t nombreChampsFiche = 9;
 
@@ -43,7 +51,7 @@ inline constexpr std::array<DescriptionChampFiche, nombreChampsFiche> champsFich
 constexpr const DescriptionChampFiche& champFiche(ChampFiche c) { return champsFiche[static_cast<std::size_t>(c)]; }
 
 struct LigneFiche {
-    std::string code;  // decimal text, never X
+    std::string code;                                                    // decimal text, never X
     std::array<std::optional<std::string>, nombreChampsFiche> cellules;  // absent cells are empty optionals
 };
 

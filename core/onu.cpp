@@ -28,8 +28,8 @@ std::int16_t cle(std::string_view texte) {
 
 template <class Ligne>
 const Ligne* chercher(std::span<const Ligne> table, std::int16_t numero) {
-    const auto it = std::lower_bound(table.begin(), table.end(), numero,
-                                     [](const Ligne& l, std::int16_t n) { return l.cle < n; });
+    const auto it =
+        std::lower_bound(table.begin(), table.end(), numero, [](const Ligne& l, std::int16_t n) { return l.cle < n; });
     return it != table.end() && it->cle == numero ? &*it : nullptr;
 }
 
@@ -61,16 +61,14 @@ std::span<const LigneOnuComplementaire> tableOnuComplementaire() {
     return table;
 }
 
-const LigneOnuPrincipale* chercherOnuPrincipale(std::int16_t numero) {
-    return chercher(tableOnuPrincipale(), numero);
-}
+const LigneOnuPrincipale* chercherOnuPrincipale(std::int16_t numero) { return chercher(tableOnuPrincipale(), numero); }
 
 const LigneOnuComplementaire* chercherOnuComplementaire(std::int16_t numero) {
     return chercher(tableOnuComplementaire(), numero);
 }
 
-bool confirmerNumeroOnu(EtatCommun& etat, std::string_view choix1, std::string_view choix2,
-                        std::string_view choix3, std::string_view choix4) {
+bool confirmerNumeroOnu(EtatCommun& etat, std::string_view choix1, std::string_view choix2, std::string_view choix3,
+                        std::string_view choix4) {
     etat.saisie1 = choix1;
     etat.saisie2 = choix2;
     etat.saisie3 = choix3;

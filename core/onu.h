@@ -15,8 +15,8 @@ struct LigneOnuPrincipale {
     std::int16_t cle = 0;
     std::string_view codeDanger;  // most unfavourable hazard number, without X
     std::uint8_t presenceX = 0;
-    std::string_view designation; // stored without the final dot
-    std::string_view source;      // where the designation comes from (see DATA.md)
+    std::string_view designation;  // stored without the final dot
+    std::string_view source;       // where the designation comes from (see DATA.md)
 };
 
 struct LigneOnuComplementaire {
@@ -39,8 +39,8 @@ const LigneOnuComplementaire* chercherOnuComplementaire(std::int16_t numero);
 
 // Confirmation of the UN number entry: stores the four picks (empty text for a missing pick),
 // then, when all four are there, numero as the integer they spell. Returns false on a missing pick.
-bool confirmerNumeroOnu(EtatCommun& etat, std::string_view choix1, std::string_view choix2,
-                        std::string_view choix3, std::string_view choix4);
+bool confirmerNumeroOnu(EtatCommun& etat, std::string_view choix1, std::string_view choix2, std::string_view choix3,
+                        std::string_view choix4);
 
 struct ResultatOnu {
     std::string numero;  // as on the plate

@@ -27,8 +27,7 @@ std::string_view phrase(std::string_view code) {
     return phraseAbsente;
 }
 
-bool confirmerCodePhrase(EtatCommun& etat, std::string_view lettre, std::string_view dizaine,
-                         std::string_view unite) {
+bool confirmerCodePhrase(EtatCommun& etat, std::string_view lettre, std::string_view dizaine, std::string_view unite) {
     etat.saisie1 = lettre;
     etat.saisie2 = dizaine.empty() ? std::string_view{"0"} : dizaine;
     etat.saisie3 = unite.empty() ? std::string_view{"0"} : unite;

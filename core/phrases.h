@@ -9,7 +9,7 @@
 namespace veskar {
 
 struct LignePhrase {
-    std::string_view code;   // "R01" … "S64"
+    std::string_view code;  // "R01" … "S64"
     std::string_view texte;
 };
 
@@ -24,8 +24,7 @@ std::string_view phrase(std::string_view code);
 
 // Confirmation of the phrase entry: stores the letter (empty when none) and the two digits ("0"
 // when none); returns false, the entry refused, when no letter was picked.
-bool confirmerCodePhrase(EtatCommun& etat, std::string_view lettre, std::string_view dizaine,
-                         std::string_view unite);
+bool confirmerCodePhrase(EtatCommun& etat, std::string_view lettre, std::string_view dizaine, std::string_view unite);
 
 struct ResultatPhrase {
     std::string titre;  // "Signification du code : " and the code

@@ -551,7 +551,8 @@ std::string_view nomTheme(Theme t) {
 
 std::string signeEnMots(const Signe& s) {
     if (const auto* p = std::get_if<SignePlaque>(&s)) {
-        const std::string haut = p->codeDanger.empty() ? "le numéro à trouver" : codeSurPlaque(p->codeDanger, p->presenceX);
+        const std::string haut =
+            p->codeDanger.empty() ? "le numéro à trouver" : codeSurPlaque(p->codeDanger, p->presenceX);
         std::string mots = "Plaque orange : en haut " + haut;
         if (p->numeroOnu != 0) mots += ", en bas " + std::to_string(p->numeroOnu);
         return mots;

@@ -21,8 +21,8 @@ std::string composerCodeDanger(std::string_view saisie1, std::string_view saisie
     return code;
 }
 
-bool confirmerCodeDanger(EtatCommun& etat, std::string_view choix1, std::string_view choix2,
-                         std::string_view choix3, ReponseX x) {
+bool confirmerCodeDanger(EtatCommun& etat, std::string_view choix1, std::string_view choix2, std::string_view choix3,
+                         ReponseX x) {
     etat.presenceX = x == ReponseX::Oui ? 1 : 0;
     etat.saisie1 = choix1;
     etat.saisie2 = choix2.empty() ? std::string_view{"0"} : choix2;

@@ -50,8 +50,9 @@ ResultatSignification resultatSignification(const EtatCommun& etat, std::string_
         r.texte += avertissementEau;
         r.texte += ".";
     } else {
-        r.texte = "Si vous ne comprenez pas pourquoi ce code ne peut pas exister contactez-nous par E-mail "
-                  "à l'adresse suivante : ";
+        r.texte =
+            "Si vous ne comprenez pas pourquoi ce code ne peut pas exister contactez-nous par E-mail "
+            "à l'adresse suivante : ";
         r.texte += mailContact;
     }
     return r;

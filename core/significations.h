@@ -11,9 +11,9 @@
 namespace veskar {
 
 struct LigneSignification {
-    std::string_view code;      // decimal text, no leading zero
-    std::string_view sens;      // meaning
-    std::string_view sensAvecX; // only 462 and 482 mean something else with X; empty elsewhere
+    std::string_view code;       // decimal text, no leading zero
+    std::string_view sens;       // meaning
+    std::string_view sensAvecX;  // only 462 and 482 mean something else with X; empty elsewhere
 };
 
 // The 150 rows, in ascending order of code.
@@ -26,9 +26,9 @@ std::optional<std::string_view> signification(std::string_view codeDanger, std::
 inline constexpr std::string_view marqueurRecommencez = "RECOMMENCEZ";
 
 struct ResultatSignification {
-    std::string plaque;  // the number as on the plate, X first when present
-    std::string texte;   // meaning, water warning and final dot; or the not-found text
-    bool trouve = false; // false: the caller warns before showing the screen
+    std::string plaque;   // the number as on the plate, X first when present
+    std::string texte;    // meaning, water warning and final dot; or the not-found text
+    bool trouve = false;  // false: the caller warns before showing the screen
 };
 
 // What the meaning screen shows for the number of the shared state.

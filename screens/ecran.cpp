@@ -32,8 +32,9 @@ Qt::WindowFlags drapeaux(const form::Form& d) {
 template <class T>
 T* enfant(const QWidget* w, std::string_view nom) {
     auto* c = qobject_cast<T*>(form::controle(*w, nom));
-    if (!c) qFatal("%s.%.*s is not a %s", qPrintable(w->objectName()), static_cast<int>(nom.size()), nom.data(),
-                   T::staticMetaObject.className());
+    if (!c)
+        qFatal("%s.%.*s is not a %s", qPrintable(w->objectName()), static_cast<int>(nom.size()), nom.data(),
+               T::staticMetaObject.className());
     return c;
 }
 
@@ -80,8 +81,7 @@ Ecran::Ecran(Id id, const form::Form& d, Contexte& contexte, QWidget* parent)
     setWindowTitle(QString::fromStdString(d.titre));
     form::construire(*this, d, contexte.atelier);
     if (!d.boutonParDefaut.empty()) bouton(d.boutonParDefaut)->setDefault(true);
-    if (!d.ordreTab.empty())
-        form::controle(*this, d.ordreTab.front())->setFocus();
+    if (!d.ordreTab.empty()) form::controle(*this, d.ordreTab.front())->setFocus();
     if (d.bordure == form::Bordure::Redimensionnable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -145,9 +145,7 @@ void Ecran::surClicOuvre(std::string_view nom, Id cible) {
     surClic(nom, [this, cible] { navigation().ouvrir(cible); });
 }
 
-void Ecran::avertir(std::string texte) {
-    navigation().message({std::move(texte), "ATTENTION !!", Icone::Exclamation});
-}
+void Ecran::avertir(std::string texte) { navigation().message({std::move(texte), "ATTENTION !!", Icone::Exclamation}); }
 
 void Ecran::boiteContact(std::string titre) {
     navigation().message({"E-mail : " + std::string(ostrel::mailContact), std::move(titre), Icone::Information});
@@ -186,4 +184,3 @@ void Ecran::moveEvent(QMoveEvent* e) {
 }
 
 }  // namespace veskar
-

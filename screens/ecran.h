@@ -8,8 +8,8 @@
 
 #include "EtatCommun.h"
 #include "form/form.h"
-#include "registre.h"
 #include "navigation.h"
+#include "registre.h"
 
 class QCheckBox;
 class QComboBox;

@@ -20,8 +20,8 @@ Message messageImpossibleDImprimer() {
 }
 
 Message messageImprimanteEnPause() {
-    return {"L'imprimante est en pause : la page sera imprimée dès qu'elle reprendra.",
-            std::string(application::titre), Icone::Information};
+    return {"L'imprimante est en pause : la page sera imprimée dès qu'elle reprendra.", std::string(application::titre),
+            Icone::Information};
 }
 
 }  // namespace veskar

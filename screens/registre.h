@@ -22,52 +22,52 @@ class Ecran;
 //   background whether it is prepared out of sight once the first screen is on view
 //   example    the shared state it is shown with out of context (gallery, bench, tests), from the
 //              examples of registre.cpp
-#define VESKAR_ECRANS(ECRAN)                                                \
-    ECRAN(f1,       shell,      creerF1,                   f1,       oui, aucun)      \
-    ECRAN(Choix,    shell,      creerChoix,                Choix,    oui, aucun)      \
-    ECRAN(f2,       shell,      creerF2,                   f2,       oui, aucun)      \
-    ECRAN(fin,      shell,      creerFin,                  fin,      oui, aucun)      \
-    ECRAN(f5,       hazard,     creerF5,                   f5,       oui, aucun)      \
-    ECRAN(f6,       hazard,     creerF6,                   f6,       oui, plaqueX423) \
-    ECRAN(onu1,     un,         creerOnu1,                 onu1,     oui, aucun)      \
-    ECRAN(onu2,     un,         creerOnu2,                 onu2,     oui, onu1428)    \
-    ECRAN(onu3,     un,         creerOnu3,                 onu3,     oui, onu4)       \
-    ECRAN(CAT1,     sheet,      creerCAT1,                 CAT1,     oui, plaqueX423) \
-    ECRAN(printCAT, sheet,      creerPrintCAT,             CAT1,     oui, plaqueX423) \
-    ECRAN(g1,       placards,   creerG1,                   g1,       oui, aucun)      \
-    ECRAN(g20,      placards,   creerSignificationSymbole, g20,      oui, aucun)      \
-    ECRAN(g30,      placards,   creerSignificationSymbole, g30,      oui, aucun)      \
-    ECRAN(g40,      placards,   creerSignificationSymbole, g40,      oui, aucun)      \
-    ECRAN(g50,      placards,   creerSignificationSymbole, g50,      oui, aucun)      \
-    ECRAN(g60,      placards,   creerSignificationSymbole, g60,      oui, aucun)      \
-    ECRAN(g66,      placards,   creerSignificationSymbole, g66,      oui, aucun)      \
-    ECRAN(g80,      placards,   creerSignificationSymbole, g80,      oui, aucun)      \
-    ECRAN(g90,      placards,   creerSignificationSymbole, g90,      oui, aucun)      \
-    ECRAN(gchaud,   placards,   creerSignificationSymbole, gchaud,   oui, aucun)      \
-    ECRAN(gex,      placards,   creerSignificationSymbole, gex,      oui, aucun)      \
-    ECRAN(gradio,   placards,   creerSignificationSymbole, gradio,   oui, aucun)      \
-    ECRAN(gx,       placards,   creerSignificationSymbole, gx,       oui, aucun)      \
-    ECRAN(gx333,    placards,   creerSignificationSymbole, gx333,    oui, aucun)      \
-    ECRAN(E1,       pictograms, creerE1,                   E1,       oui, aucun)      \
-    ECRAN(Einfl1,   pictograms, creerLettre,               Einfl1,   oui, aucun)      \
-    ECRAN(Enoci1,   pictograms, creerLettre,               Enoci1,   oui, aucun)      \
-    ECRAN(Etoxi1,   pictograms, creerLettre,               Etoxi1,   oui, aucun)      \
-    ECRAN(Einfl2,   pictograms, creerResultatPictogramme,  Einfl2,   oui, lettre2)    \
-    ECRAN(Enoci2,   pictograms, creerResultatPictogramme,  Enoci2,   oui, lettre2)    \
-    ECRAN(Etoxi2,   pictograms, creerResultatPictogramme,  Etoxi2,   oui, lettre1)    \
-    ECRAN(Ecomb,    pictograms, creerResultatPictogramme,  Ecomb,    oui, aucun)      \
-    ECRAN(Eexplo,   pictograms, creerResultatPictogramme,  Eexplo,   oui, aucun)      \
-    ECRAN(Ecorro,   pictograms, creerResultatPictogramme,  Ecorro,   oui, aucun)      \
-    ECRAN(Ebact,    pictograms, creerResultatPictogramme,  Ebact,    oui, aucun)      \
-    ECRAN(Epoiso,   pictograms, creerResultatPictogramme,  Epoiso,   oui, aucun)      \
-    ECRAN(RS1,      phrases,    creerRS1,                  RS1,      oui, aucun)      \
-    ECRAN(RS2,      phrases,    creerRS2,                  RS2,      oui, phraseR45)  \
-    ECRAN(nom1,     un,         creerNom1,                 nom1,     oui, aucun)      \
-    ECRAN(decode,   hazard,     creerDecode,               decode,   oui, aucun)      \
-    ECRAN(serie1,   revision,   creerSerie1,               serie1,   oui, aucun)      \
-    ECRAN(serie2,   revision,   creerSerie2,               serie2,   oui, serieEnCours) \
-    ECRAN(serie3,   revision,   creerSerie3,               serie3,   oui, serieFinie)   \
-    ECRAN(sources,  shell,      creerSources,              sources,  oui, aucun)
+#define VESKAR_ECRANS(ECRAN)                                                  \
+    ECRAN(f1, shell, creerF1, f1, oui, aucun)                                 \
+    ECRAN(Choix, shell, creerChoix, Choix, oui, aucun)                        \
+    ECRAN(f2, shell, creerF2, f2, oui, aucun)                                 \
+    ECRAN(fin, shell, creerFin, fin, oui, aucun)                              \
+    ECRAN(f5, hazard, creerF5, f5, oui, aucun)                                \
+    ECRAN(f6, hazard, creerF6, f6, oui, plaqueX423)                           \
+    ECRAN(onu1, un, creerOnu1, onu1, oui, aucun)                              \
+    ECRAN(onu2, un, creerOnu2, onu2, oui, onu1428)                            \
+    ECRAN(onu3, un, creerOnu3, onu3, oui, onu4)                               \
+    ECRAN(CAT1, sheet, creerCAT1, CAT1, oui, plaqueX423)                      \
+    ECRAN(printCAT, sheet, creerPrintCAT, CAT1, oui, plaqueX423)              \
+    ECRAN(g1, placards, creerG1, g1, oui, aucun)                              \
+    ECRAN(g20, placards, creerSignificationSymbole, g20, oui, aucun)          \
+    ECRAN(g30, placards, creerSignificationSymbole, g30, oui, aucun)          \
+    ECRAN(g40, placards, creerSignificationSymbole, g40, oui, aucun)          \
+    ECRAN(g50, placards, creerSignificationSymbole, g50, oui, aucun)          \
+    ECRAN(g60, placards, creerSignificationSymbole, g60, oui, aucun)          \
+    ECRAN(g66, placards, creerSignificationSymbole, g66, oui, aucun)          \
+    ECRAN(g80, placards, creerSignificationSymbole, g80, oui, aucun)          \
+    ECRAN(g90, placards, creerSignificationSymbole, g90, oui, aucun)          \
+    ECRAN(gchaud, placards, creerSignificationSymbole, gchaud, oui, aucun)    \
+    ECRAN(gex, placards, creerSignificationSymbole, gex, oui, aucun)          \
+    ECRAN(gradio, placards, creerSignificationSymbole, gradio, oui, aucun)    \
+    ECRAN(gx, placards, creerSignificationSymbole, gx, oui, aucun)            \
+    ECRAN(gx333, placards, creerSignificationSymbole, gx333, oui, aucun)      \
+    ECRAN(E1, pictograms, creerE1, E1, oui, aucun)                            \
+    ECRAN(Einfl1, pictograms, creerLettre, Einfl1, oui, aucun)                \
+    ECRAN(Enoci1, pictograms, creerLettre, Enoci1, oui, aucun)                \
+    ECRAN(Etoxi1, pictograms, creerLettre, Etoxi1, oui, aucun)                \
+    ECRAN(Einfl2, pictograms, creerResultatPictogramme, Einfl2, oui, lettre2) \
+    ECRAN(Enoci2, pictograms, creerResultatPictogramme, Enoci2, oui, lettre2) \
+    ECRAN(Etoxi2, pictograms, creerResultatPictogramme, Etoxi2, oui, lettre1) \
+    ECRAN(Ecomb, pictograms, creerResultatPictogramme, Ecomb, oui, aucun)     \
+    ECRAN(Eexplo, pictograms, creerResultatPictogramme, Eexplo, oui, aucun)   \
+    ECRAN(Ecorro, pictograms, creerResultatPictogramme, Ecorro, oui, aucun)   \
+    ECRAN(Ebact, pictograms, creerResultatPictogramme, Ebact, oui, aucun)     \
+    ECRAN(Epoiso, pictograms, creerResultatPictogramme, Epoiso, oui, aucun)   \
+    ECRAN(RS1, phrases, creerRS1, RS1, oui, aucun)                            \
+    ECRAN(RS2, phrases, creerRS2, RS2, oui, phraseR45)                        \
+    ECRAN(nom1, un, creerNom1, nom1, oui, aucun)                              \
+    ECRAN(decode, hazard, creerDecode, decode, oui, aucun)                    \
+    ECRAN(serie1, revision, creerSerie1, serie1, oui, aucun)                  \
+    ECRAN(serie2, revision, creerSerie2, serie2, oui, serieEnCours)           \
+    ECRAN(serie3, revision, creerSerie3, serie3, oui, serieFinie)             \
+    ECRAN(sources, shell, creerSources, sources, oui, aucun)
 
 #define VESKAR_ID(nom, ...) nom,
 enum class Id { VESKAR_ECRANS(VESKAR_ID) };

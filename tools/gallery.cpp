@@ -92,14 +92,23 @@ int main(int argc, char* argv[]) {
     std::vector<Vue> vues;
     for (const veskar::EntreeEcran& e : veskar::registre()) vues.push_back({e.id, "", e.exemple});
     const Vue variantes[] = {
-        {Id::f6, "-inconnu", [](EtatCommun& e) { e.codeDanger = "203"; e.presenceX = 0; }},
+        {Id::f6, "-inconnu",
+         [](EtatCommun& e) {
+             e.codeDanger = "203";
+             e.presenceX = 0;
+         }},
         {Id::onu2, "-1760", [](EtatCommun& e) { e.numero = 1760; }},
         {Id::onu3, "-391", [](EtatCommun& e) { e.numero = 391; }},
         {Id::onu3, "-absent", [](EtatCommun& e) { e.numero = 1004; }},
         {Id::CAT1, "-33", [](EtatCommun& e) { e.codeDanger = "33"; }},
         {Id::Einfl2, "-F++", [](EtatCommun& e) { e.choixLettre = 3; }},
         {Id::Enoci2, "-Xi", [](EtatCommun& e) { e.choixLettre = 1; }},
-        {Id::RS2, "-absent", [](EtatCommun& e) { e.saisie1 = "S"; e.saisie2 = "1"; e.saisie3 = "9"; }},
+        {Id::RS2, "-absent",
+         [](EtatCommun& e) {
+             e.saisie1 = "S";
+             e.saisie2 = "1";
+             e.saisie3 = "9";
+         }},
         {Id::nom1, "-acide", [](EtatCommun&) {}, "sulf acide"},
         {Id::nom1, "-aucune", [](EtatCommun&) {}, "xyzzy"},
         {Id::decode, "-X423", [](EtatCommun&) {}, "X423"},
@@ -113,36 +122,41 @@ int main(int argc, char* argv[]) {
          }},
         {Id::serie2, "-panneaux",
          [](EtatCommun& e) {
-             question(e, veskar::bitTheme(veskar::Theme::Panneaux),
-                      [](const veskar::Question& q) { return dessine<veskar::SignePanneau>(q.reponses[0].signe); }, 1);
+             question(
+                 e, veskar::bitTheme(veskar::Theme::Panneaux),
+                 [](const veskar::Question& q) { return dessine<veskar::SignePanneau>(q.reponses[0].signe); }, 1);
          }},
         {Id::serie2, "-pictogramme",
          [](EtatCommun& e) {
-             question(e, veskar::bitTheme(veskar::Theme::Pictogrammes),
-                      [](const veskar::Question& q) {
-                          const auto* p = std::get_if<veskar::SignePictogramme>(&q.signe);
-                          return p && p->lettre;
-                      },
-                      4);
+             question(
+                 e, veskar::bitTheme(veskar::Theme::Pictogrammes),
+                 [](const veskar::Question& q) {
+                     const auto* p = std::get_if<veskar::SignePictogramme>(&q.signe);
+                     return p && p->lettre;
+                 },
+                 4);
          }},
         {Id::serie2, "-pictogrammes",
          [](EtatCommun& e) {
-             question(e, veskar::bitTheme(veskar::Theme::Pictogrammes),
-                      [](const veskar::Question& q) {
-                          const auto* p = std::get_if<veskar::SignePictogramme>(&q.reponses[0].signe);
-                          return p && p->lettre;
-                      },
-                      0);
+             question(
+                 e, veskar::bitTheme(veskar::Theme::Pictogrammes),
+                 [](const veskar::Question& q) {
+                     const auto* p = std::get_if<veskar::SignePictogramme>(&q.reponses[0].signe);
+                     return p && p->lettre;
+                 },
+                 0);
          }},
         {Id::serie2, "-plaques",
          [](EtatCommun& e) {
-             question(e, veskar::bitTheme(veskar::Theme::SignificationVersNumero),
-                      [](const veskar::Question&) { return true; }, 3);
+             question(
+                 e, veskar::bitTheme(veskar::Theme::SignificationVersNumero),
+                 [](const veskar::Question&) { return true; }, 3);
          }},
         {Id::serie2, "-onu",
          [](EtatCommun& e) {
-             question(e, veskar::bitTheme(veskar::Theme::OnuVersNumero),
-                      [](const veskar::Question& q) { return q.enonce.size() > 800; }, 1);
+             question(
+                 e, veskar::bitTheme(veskar::Theme::OnuVersNumero),
+                 [](const veskar::Question& q) { return q.enonce.size() > 800; }, 1);
          }},
         {Id::serie3, "-sans-erreur",
          [](EtatCommun& e) {

@@ -1,14 +1,14 @@
 #include "builder.h"
 
-#include "dessins.h"
+#include <qdrawutil.h>
 
 #include <QCache>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QCheckBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,15 +18,16 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QWheelEvent>
-#include <qdrawutil.h>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QSvgRenderer>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+
+#include "dessins.h"
 
 namespace veskar::form {
 
@@ -43,9 +44,12 @@ void colorer(QWidget& w, QPalette::ColorRole role, std::optional<Couleur> c) {
 
 Qt::Alignment alignementQt(Alignement a) {
     switch (a) {
-    case Alignement::Centre: return Qt::AlignHCenter | Qt::AlignTop;
-    case Alignement::Droite: return Qt::AlignRight | Qt::AlignTop;
-    case Alignement::Gauche: break;
+        case Alignement::Centre:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case Alignement::Droite:
+            return Qt::AlignRight | Qt::AlignTop;
+        case Alignement::Gauche:
+            break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
 }
@@ -205,13 +209,20 @@ QRect pixels(const Rect& r) { return {px(r.left), px(r.top), px(r.width), px(r.h
 QColor couleur(Couleur c, const QPalette& palette) {
     if (c & 0x80000000u) {
         switch (c & 0xFFu) {
-        case 4: return palette.color(QPalette::Window);        // menu
-        case 5: return palette.color(QPalette::Base);          // window
-        case 8: return palette.color(QPalette::WindowText);    // window text
-        case 13: return palette.color(QPalette::Highlight);    // highlight
-        case 14: return palette.color(QPalette::HighlightedText);
-        case 18: return palette.color(QPalette::ButtonText);   // button text
-        default: return palette.color(QPalette::Button);       // button face
+            case 4:
+                return palette.color(QPalette::Window);  // menu
+            case 5:
+                return palette.color(QPalette::Base);  // window
+            case 8:
+                return palette.color(QPalette::WindowText);  // window text
+            case 13:
+                return palette.color(QPalette::Highlight);  // highlight
+            case 14:
+                return palette.color(QPalette::HighlightedText);
+            case 18:
+                return palette.color(QPalette::ButtonText);  // button text
+            default:
+                return palette.color(QPalette::Button);  // button face
         }
     }
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -249,7 +260,8 @@ QPixmap rendreImage(const QString& ressource, QSize taille, qreal ratio) {
 }
 
 QPixmap Atelier::image(const QString& ressource, QSize taille, qreal ratio) {
-    const QString cle = QStringLiteral("%1|%2x%3|%4").arg(ressource).arg(taille.width()).arg(taille.height()).arg(ratio);
+    const QString cle =
+        QStringLiteral("%1|%2x%3|%4").arg(ressource).arg(taille.width()).arg(taille.height()).arg(ratio);
     const bool compose = dessins::estDessin(ressource);
     if (compose) {
         if (const QPixmap* pm = composes_.object(cle)) return *pm;
@@ -271,19 +283,45 @@ void construire(QWidget& fenetre, const Form& d, Atelier& atelier) {
     for (const Controle& c : d.controles) {
         QWidget* w = nullptr;
         switch (c.genre) {
-        case Genre::Label: w = creerLabel(fenetre, c); break;
-        case Genre::Bouton: w = creerBouton(fenetre, c, atelier); break;
-        case Genre::BoutonImage: w = creerBoutonImage(fenetre, c, atelier); break;
-        case Genre::Liste: w = creerListe(fenetre, c, atelier); break;
-        case Genre::Option: w = creerOption(fenetre, c); break;
-        case Genre::Rectangle: w = new Rectangle(&fenetre, c); break;
-        case Genre::Trait: w = new Trait(&fenetre, c); break;
-        case Genre::Image: w = creerImage(fenetre, c, atelier); break;
-        case Genre::BoiteImage: w = creerBoiteImage(fenetre, c, atelier); break;
-        case Genre::CaseACocher: w = creerCaseACocher(fenetre, c); break;
-        case Genre::Champ: w = creerChamp(fenetre, c); break;
-        case Genre::BoiteListe: w = creerBoiteListe(fenetre, c); break;
-        case Genre::ZoneDeTexte: w = creerZoneDeTexte(fenetre, c); break;
+            case Genre::Label:
+                w = creerLabel(fenetre, c);
+                break;
+            case Genre::Bouton:
+                w = creerBouton(fenetre, c, atelier);
+                break;
+            case Genre::BoutonImage:
+                w = creerBoutonImage(fenetre, c, atelier);
+                break;
+            case Genre::Liste:
+                w = creerListe(fenetre, c, atelier);
+                break;
+            case Genre::Option:
+                w = creerOption(fenetre, c);
+                break;
+            case Genre::Rectangle:
+                w = new Rectangle(&fenetre, c);
+                break;
+            case Genre::Trait:
+                w = new Trait(&fenetre, c);
+                break;
+            case Genre::Image:
+                w = creerImage(fenetre, c, atelier);
+                break;
+            case Genre::BoiteImage:
+                w = creerBoiteImage(fenetre, c, atelier);
+                break;
+            case Genre::CaseACocher:
+                w = creerCaseACocher(fenetre, c);
+                break;
+            case Genre::Champ:
+                w = creerChamp(fenetre, c);
+                break;
+            case Genre::BoiteListe:
+                w = creerBoiteListe(fenetre, c);
+                break;
+            case Genre::ZoneDeTexte:
+                w = creerZoneDeTexte(fenetre, c);
+                break;
         }
         w->setObjectName(qs(c.nom));
         if (c.genre != Genre::Trait) w->setGeometry(pixels(c.place));
@@ -298,8 +336,7 @@ void construire(QWidget& fenetre, const Form& d, Atelier& atelier) {
     }
     // Windowed controls always stand in front of the drawn ones, as in the design.
     for (QWidget* w : fenetre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
-            w->raise();
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) w->raise();
     if (!d.ordreTab.empty()) {
         QWidget* precedent = nullptr;
         for (const auto& nom : d.ordreTab) {
@@ -366,8 +403,7 @@ void Bouton::paintEvent(QPaintEvent*) {
     else if (isDown())
         zone.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    p.drawItemText(zone, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), texte,
-                   QPalette::ButtonText);
+    p.drawItemText(zone, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), texte, QPalette::ButtonText);
     if (aPlat_) dessinerFocusAPlat(p, option, rect().adjusted(4, 4, -4, -4));
 }
 
@@ -490,7 +526,13 @@ void Texte::mesurer() {
 void Texte::paintEvent(QPaintEvent* e) {
     // The scroll bar follows a text written while the label is on view.
     if (barre_ && text() != mesure_)
-        QMetaObject::invokeMethod(this, [this] { mesurer(); update(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mesurer();
+                update();
+            },
+            Qt::QueuedConnection);
     const bool defile = barre_ && !barre_->isHidden();
     const QString t = texteAffiche();
     if (!defile && t == text()) {

@@ -1,16 +1,16 @@
 #pragma once
 // Turns a screen's description into Qt widgets: 15 twips a pixel, design colours and fonts,
 // objectName = the control's design name.
+#include <QCache>
 #include <QColor>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
-#include <QCache>
-#include <QHash>
 #include <QWidget>
 #include <thread>
 
@@ -61,7 +61,7 @@ private:
     std::thread polices_;
     QHash<QString, QPixmap> svg_;
     QCache<QString, QPixmap> composes_{1024};  // KiB
-    QList<QPalette> palettes_;  // few colour sets exist: those of the descriptions, over the system's
+    QList<QPalette> palettes_;                 // few colour sets exist: those of the descriptions, over the system's
 };
 
 // Sets the window's background and creates every control as a child, in order.
@@ -85,8 +85,10 @@ class Bouton : public QPushButton {
 public:
     Bouton(const QString& texte, Atelier& atelier, QWidget* parent);
     void dessinerAPlat() { aPlat_ = true; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
+
 private:
     Atelier& atelier_;
     bool aPlat_ = false;
@@ -96,8 +98,10 @@ private:
 class BoutonImage : public QPushButton {
 public:
     BoutonImage(QPixmap image, Atelier& atelier, QWidget* parent);
+
 protected:
     void paintEvent(QPaintEvent*) override;
+
 private:
     QPixmap image_;
     Atelier& atelier_;
@@ -107,6 +111,7 @@ private:
 class Image : public QLabel {
 public:
     using QLabel::QLabel;
+
 protected:
     void paintEvent(QPaintEvent*) override;
 };
@@ -117,8 +122,10 @@ class Liste : public QComboBox {
 public:
     Liste(Atelier& atelier, QWidget* parent);
     void dessinerAPlat() { aPlat_ = true; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
+
 private:
     Atelier& atelier_;
     bool aPlat_ = false;
@@ -129,6 +136,7 @@ private:
 class Champ : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
@@ -147,12 +155,14 @@ class Texte : public QLabel {
 public:
     explicit Texte(QWidget* parent);
     void permettreDefilement();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void wheelEvent(QWheelEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+
 private:
     QString texteAffiche() const;
     int drapeaux() const;
@@ -167,8 +177,10 @@ private:
 class Rectangle : public QWidget {
 public:
     Rectangle(QWidget* parent, const Controle& c);
+
 protected:
     void paintEvent(QPaintEvent*) override;
+
 private:
     QColor bordure_;
     std::optional<QColor> remplissage_;
@@ -180,8 +192,10 @@ private:
 class Trait : public QWidget {
 public:
     Trait(QWidget* parent, const Controle& c);
+
 protected:
     void paintEvent(QPaintEvent*) override;
+
 private:
     QLineF ligne_;
     QColor couleur_;

@@ -35,8 +35,7 @@ Controle option(std::string nom, std::string texte, Rect place, Police police) {
     return c;
 }
 
-Controle rectangle(std::string nom, Rect place, Couleur bordure, int epaisseur,
-                   std::optional<Couleur> remplissage) {
+Controle rectangle(std::string nom, Rect place, Couleur bordure, int epaisseur, std::optional<Couleur> remplissage) {
     Controle c = label(std::move(nom), {}, place);
     c.genre = Genre::Rectangle;
     c.couleurBordure = bordure;

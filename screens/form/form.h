@@ -33,8 +33,21 @@ Police arial(double points, bool gras = false, bool italique = false);
 Police times(double points);
 Police sansSerif(double points, bool gras = false);
 
-enum class Genre { Label, Bouton, BoutonImage, Liste, Option, Rectangle, Trait, Image, BoiteImage, CaseACocher, Champ,
-                   BoiteListe, ZoneDeTexte };
+enum class Genre {
+    Label,
+    Bouton,
+    BoutonImage,
+    Liste,
+    Option,
+    Rectangle,
+    Trait,
+    Image,
+    BoiteImage,
+    CaseACocher,
+    Champ,
+    BoiteListe,
+    ZoneDeTexte
+};
 enum class Alignement { Gauche, Centre, Droite };
 
 struct Controle {
@@ -44,35 +57,68 @@ struct Controle {
     Rect place;
     std::optional<Police> police;
     std::optional<Couleur> encre;
-    std::optional<Couleur> fond;      // buttons show it as graphical buttons do
+    std::optional<Couleur> fond;  // buttons show it as graphical buttons do
     bool transparent = false;
-    bool defilant = false;            // a label whose text, when longer than its box, scrolls
+    bool defilant = false;  // a label whose text, when longer than its box, scrolls
     Alignement alignement = Alignement::Gauche;
-    std::string bulle;                // tooltip
-    std::string description;          // what a screen reader says of a picture
-    std::vector<std::string> elements;// list items
-    std::string image;                // resource path of the picture
-    bool bordure = true;              // picture boxes
-    Taille naturelle;                 // picture box and picture button: the picture's own size, pixels
-    bool modeInverse = false;         // rectangle drawn as pen OR NOT(what lies beneath)
-    int epaisseur = 1;                // rectangles and lines, in pixels
+    std::string bulle;                  // tooltip
+    std::string description;            // what a screen reader says of a picture
+    std::vector<std::string> elements;  // list items
+    std::string image;                  // resource path of the picture
+    bool bordure = true;                // picture boxes
+    Taille naturelle;                   // picture box and picture button: the picture's own size, pixels
+    bool modeInverse = false;           // rectangle drawn as pen OR NOT(what lies beneath)
+    int epaisseur = 1;                  // rectangles and lines, in pixels
     Couleur couleurBordure = 0x00000000;
     std::optional<Couleur> remplissage;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a line's ends, twips
-    int longueurMax = 0;              // text fields: characters kept at most; 0, Qt's own limit
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends, twips
+    int longueurMax = 0;                 // text fields: characters kept at most; 0, Qt's own limit
 
     // Chainable refinements, so a control reads as one line of the design.
-    Controle encreDe(Couleur c) && { encre = c; return std::move(*this); }
-    Controle fondDe(Couleur c) && { fond = c; return std::move(*this); }
-    Controle sansFond() && { transparent = true; return std::move(*this); }
-    Controle defile() && { defilant = true; return std::move(*this); }
-    Controle centre() && { alignement = Alignement::Centre; return std::move(*this); }
-    Controle aDroite() && { alignement = Alignement::Droite; return std::move(*this); }
-    Controle bulleDe(std::string b) && { bulle = std::move(b); return std::move(*this); }
-    Controle decrit(std::string d) && { description = std::move(d); return std::move(*this); }
-    Controle inverse() && { modeInverse = true; return std::move(*this); }
-    Controle sansBordure() && { bordure = false; return std::move(*this); }
-    Controle auPlus(int caracteres) && { longueurMax = caracteres; return std::move(*this); }
+    Controle encreDe(Couleur c) && {
+        encre = c;
+        return std::move(*this);
+    }
+    Controle fondDe(Couleur c) && {
+        fond = c;
+        return std::move(*this);
+    }
+    Controle sansFond() && {
+        transparent = true;
+        return std::move(*this);
+    }
+    Controle defile() && {
+        defilant = true;
+        return std::move(*this);
+    }
+    Controle centre() && {
+        alignement = Alignement::Centre;
+        return std::move(*this);
+    }
+    Controle aDroite() && {
+        alignement = Alignement::Droite;
+        return std::move(*this);
+    }
+    Controle bulleDe(std::string b) && {
+        bulle = std::move(b);
+        return std::move(*this);
+    }
+    Controle decrit(std::string d) && {
+        description = std::move(d);
+        return std::move(*this);
+    }
+    Controle inverse() && {
+        modeInverse = true;
+        return std::move(*this);
+    }
+    Controle sansBordure() && {
+        bordure = false;
+        return std::move(*this);
+    }
+    Controle auPlus(int caracteres) && {
+        longueurMax = caracteres;
+        return std::move(*this);
+    }
 };
 
 Controle label(std::string nom, std::string texte, Rect place, std::optional<Police> police = {});
@@ -96,19 +142,19 @@ Controle zoneDeTexte(std::string nom, Rect place, Police police);
 enum class Bordure { FixeSimple, FixeDialogue, Redimensionnable };
 
 struct Form {
-    std::string titre{};                   // caption; may be set by the opening step
-    Taille client{};                       // client area, twips
+    std::string titre{};  // caption; may be set by the opening step
+    Taille client{};      // client area, twips
     Bordure bordure = Bordure::FixeSimple;
     bool boutonsReduireAgrandir = false;
-    bool barreDesTaches = true;            // shown in the task bar
+    bool barreDesTaches = true;  // shown in the task bar
     bool deplacable = true;
-    std::optional<Rect> position{};        // client area's top-left on the screen; centred otherwise
+    std::optional<Rect> position{};  // client area's top-left on the screen; centred otherwise
     Couleur fond = faceBouton;
-    std::vector<Controle> controles{};     // in creation order: later ones stand in front
-    std::vector<std::string> ordreTab{};   // tab order; focus starts on the first
-    std::string boutonParDefaut{};         // pressed by Enter
-    std::string boutonAnnuler{};           // pressed by Escape
-    bool centreSurProprietaire = false;    // centred on the window that opens it
+    std::vector<Controle> controles{};    // in creation order: later ones stand in front
+    std::vector<std::string> ordreTab{};  // tab order; focus starts on the first
+    std::string boutonParDefaut{};        // pressed by Enter
+    std::string boutonAnnuler{};          // pressed by Escape
+    bool centreSurProprietaire = false;   // centred on the window that opens it
 };
 
 }  // namespace veskar::form

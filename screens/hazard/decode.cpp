@@ -15,7 +15,6 @@ using namespace form;
 
 namespace {
 
-
 const Form& description() {
     static const Form f{
         .titre = "Comprendre un code danger",

@@ -11,7 +11,6 @@ using namespace form;
 
 namespace {
 
-
 const Form& description() {
     static const Form f{
         .titre = "Résultat",
@@ -20,19 +19,22 @@ const Form& description() {
         .barreDesTaches = false,
         .position = Rect{3930, 3405, 0, 0},
         .fond = grisClair,
-        .controles = {
-            label("Label2", "Signification du Code Danger sur le panneau :", {120, 120, 7932, 972},
-                  arial(16.5, true, true)).encreDe(bleu).sansFond(),
-            rectangle("Shape1(0)", {240, 1320, 2052, 852}, noir, 3, orangePlaque),
-            rectangle("Shape1(1)", {240, 2160, 2052, 972}, noir, 3, orangePlaque),
-            label("Label1", "", {360, 1440, 1812, 612}, arial(22.5, true)).centre().sansFond(),
-            label("Label3", "", {2520, 1080, 5412, 3132}, arial(14.25)).centre().encreDe(noir).sansFond(),
-            bouton("Command3", "Retour", {120, 3240, 2292, 612}, arial(10.5, true)),
-            bouton("Command6", "Pour contacter Ostrel", {120, 3960, 2292, 612}, arial(10.5, true)),
-            bouton("Command1", "Quitter", {120, 4680, 2292, 612}, arial(12, true)),
-            bouton("Command4", "Conduite à tenir", {2640, 4440, 2532, 852}, arial(13.5, true)),
-            bouton("Command2", "Nouvelle Recherche", {5400, 4440, 2652, 852}, arial(13.5, true)),
-        },
+        .controles =
+            {
+                label("Label2", "Signification du Code Danger sur le panneau :", {120, 120, 7932, 972},
+                      arial(16.5, true, true))
+                    .encreDe(bleu)
+                    .sansFond(),
+                rectangle("Shape1(0)", {240, 1320, 2052, 852}, noir, 3, orangePlaque),
+                rectangle("Shape1(1)", {240, 2160, 2052, 972}, noir, 3, orangePlaque),
+                label("Label1", "", {360, 1440, 1812, 612}, arial(22.5, true)).centre().sansFond(),
+                label("Label3", "", {2520, 1080, 5412, 3132}, arial(14.25)).centre().encreDe(noir).sansFond(),
+                bouton("Command3", "Retour", {120, 3240, 2292, 612}, arial(10.5, true)),
+                bouton("Command6", "Pour contacter Ostrel", {120, 3960, 2292, 612}, arial(10.5, true)),
+                bouton("Command1", "Quitter", {120, 4680, 2292, 612}, arial(12, true)),
+                bouton("Command4", "Conduite à tenir", {2640, 4440, 2532, 852}, arial(13.5, true)),
+                bouton("Command2", "Nouvelle Recherche", {5400, 4440, 2652, 852}, arial(13.5, true)),
+            },
     };
     return f;
 }

@@ -2,8 +2,8 @@
 #include <QLabel>
 
 #include "couleurs.h"
-#include "phrases.h"
 #include "ecran.h"
+#include "phrases.h"
 
 namespace veskar {
 using namespace form;
@@ -16,13 +16,17 @@ const Form& description() {
         .client = {6825, 3315},
         .position = Rect{4125, 3015, 0, 0},
         .fond = vertPale,
-        .controles = {
-            label("Label1", "", {240, 120, 6375, 615}, sansSerif(22.5, true)).centre().encreDe(surbrillance).sansFond(),
-            label("Label3", "", {240, 960, 6375, 1335}, sansSerif(15)).centre().sansFond(),
-            bouton("Command1", "Retour", {240, 2520, 1935, 735}, arial(12, true)),
-            bouton("Command2", "Quitter", {2400, 2520, 1815, 735}, arial(12, true)),
-            bouton("Command3", "Nouvelle recherche", {4440, 2520, 2175, 735}, arial(12, true)),
-        },
+        .controles =
+            {
+                label("Label1", "", {240, 120, 6375, 615}, sansSerif(22.5, true))
+                    .centre()
+                    .encreDe(surbrillance)
+                    .sansFond(),
+                label("Label3", "", {240, 960, 6375, 1335}, sansSerif(15)).centre().sansFond(),
+                bouton("Command1", "Retour", {240, 2520, 1935, 735}, arial(12, true)),
+                bouton("Command2", "Quitter", {2400, 2520, 1815, 735}, arial(12, true)),
+                bouton("Command3", "Nouvelle recherche", {4440, 2520, 2175, 735}, arial(12, true)),
+            },
     };
     return f;
 }

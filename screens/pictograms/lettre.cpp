@@ -19,15 +19,17 @@ Form description(Id id) {
         .titre = "Lettre associée au pictogramme",
         .client = {4455, troisLettres ? 3615 : 2865},
         .fond = grisClair,
-        .controles = {label("Label1", "Quelle lettre est associée au pictogramme :", {120, 120, 4212, 972},
-                            arial(16.5)).encreDe(rouge).sansFond()},
+        .controles = {label("Label1", "Quelle lettre est associée au pictogramme :", {120, 120, 4212, 972}, arial(16.5))
+                          .encreDe(rouge)
+                          .sansFond()},
     };
     const Rect places[] = {{240, 1200, 972, 612}, {240, 2040, 1092, 612}, {240, 2880, 1092, 612}};
     for (const auto& l : tableLettres) {
         if (l.ecranLettre != nomEcran(id)) continue;
         const std::string nom = "Option" + std::to_string(l.choixLettre);
         f.controles.push_back(option(nom, std::string(l.lettre), places[l.choixLettre - 1], sansSerif(12, true))
-                                  .encreDe(bleu).fondDe(grisClair));
+                                  .encreDe(bleu)
+                                  .fondDe(grisClair));
         f.ordreTab.push_back(nom);
     }
     f.controles.push_back(bouton("Command2", "Suite >>", {1920, 1080, 2172, h}, sansSerif(12, true)));

@@ -43,14 +43,15 @@ Form description(Id id) {
         .client = {5115, 4065},
         .bordure = Bordure::Redimensionnable,
         .boutonsReduireAgrandir = true,
-        .controles = {
-            boiteImage("Picture1", dessins::pictogramme(pictogramme->image), v.image, v.naturelle).sansBordure(),
-            label("Label1", "", v.titre, arial(18)).encreDe(bleu).sansFond(),
-            label("Label2", "", v.sens, arial(v.points)),
-            bouton("Command1", "Retour", {120, 3240, 1452, 732}, sansSerif(12)),
-            bouton("Command2", "Nouvelle Recherche", {1800, 3240, 1452, 732}, sansSerif(12)),
-            bouton("Command3", "Quittez", {3480, 3240, 1452, 732}, sansSerif(12)),
-        },
+        .controles =
+            {
+                boiteImage("Picture1", dessins::pictogramme(pictogramme->image), v.image, v.naturelle).sansBordure(),
+                label("Label1", "", v.titre, arial(18)).encreDe(bleu).sansFond(),
+                label("Label2", "", v.sens, arial(v.points)),
+                bouton("Command1", "Retour", {120, 3240, 1452, 732}, sansSerif(12)),
+                bouton("Command2", "Nouvelle Recherche", {1800, 3240, 1452, 732}, sansSerif(12)),
+                bouton("Command3", "Quittez", {3480, 3240, 1452, 732}, sansSerif(12)),
+            },
         .ordreTab = {"Command2", "Command1", "Command3"},
     };
 }

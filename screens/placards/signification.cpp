@@ -42,16 +42,18 @@ Form description(Id id) {
         .titre = "Résultat du Symbole choisi",
         .client = {7380, 5970},
         .deplacable = false,
-        .controles = {
-            label("Label1", "Signification du symbole choisi :", {240, 240, 6732, 732}, arial(18, true, true))
-                .encreDe(bleu).sansFond(),
-            image("Image1", dessins::placard(nomEcran(id)), v.image).decrit(std::string(ligne->sens)),
-            label("Label2", std::string(ligne->sens), {120, 4920, 6972, 972}, arial(18)).encreDe(rouge),
-            bouton("Command1", "Nouvelle recherche", {x, id == Id::g20 ? 1080 : 960, w, 732}, arial(12, true)),
-            bouton("Command2", "Recherche d'un code", {x, 1920, w, 732}, arial(12, true)),
-            bouton("Command4", "Pour contacter Ostrel", {x, 2880, w, 732}, arial(12, true)),
-            bouton("Command3", "Quitter", {x, 3840, w, 732}, arial(12, true)),
-        },
+        .controles =
+            {
+                label("Label1", "Signification du symbole choisi :", {240, 240, 6732, 732}, arial(18, true, true))
+                    .encreDe(bleu)
+                    .sansFond(),
+                image("Image1", dessins::placard(nomEcran(id)), v.image).decrit(std::string(ligne->sens)),
+                label("Label2", std::string(ligne->sens), {120, 4920, 6972, 972}, arial(18)).encreDe(rouge),
+                bouton("Command1", "Nouvelle recherche", {x, id == Id::g20 ? 1080 : 960, w, 732}, arial(12, true)),
+                bouton("Command2", "Recherche d'un code", {x, 1920, w, 732}, arial(12, true)),
+                bouton("Command4", "Pour contacter Ostrel", {x, 2880, w, 732}, arial(12, true)),
+                bouton("Command3", "Quitter", {x, 3840, w, 732}, arial(12, true)),
+            },
         .ordreTab = {"Command1", "Command2", "Command3", "Command4"},
     };
 }

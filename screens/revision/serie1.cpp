@@ -18,7 +18,6 @@ using namespace form;
 
 namespace {
 
-
 std::string nomCase(std::size_t i) { return "Check" + std::to_string(i + 1); }
 std::string nomOption(std::size_t i) { return "Option" + std::to_string(i + 1); }
 

@@ -19,7 +19,6 @@ using namespace form;
 
 namespace {
 
-
 std::string nomReponse(std::size_t i) { return "Command" + std::to_string(i + 1); }
 std::string nomLettre(std::size_t i) { return "LabelLettre" + std::to_string(i + 1); }
 std::string nomMarque(std::size_t i) { return "LabelMarque" + std::to_string(i + 1); }

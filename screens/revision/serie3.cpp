@@ -14,7 +14,6 @@ using namespace form;
 
 namespace {
 
-
 const Form& description() {
     static const Form f{
         .titre = "Série terminée",

@@ -1,7 +1,7 @@
 #pragma once
 // What the sheet screen and its printed page share.
-#include "couleurs.h"
 #include "EtatCommun.h"
+#include "couleurs.h"
 #include "fiches.h"
 #include "form/form.h"
 

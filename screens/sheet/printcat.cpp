@@ -7,11 +7,11 @@
 #include <QPushButton>
 
 #include "couleurs.h"
+#include "ecran.h"
 #include "fiche.h"
 #include "images.h"
 #include "impression.h"
 #include "ostrel.h"
-#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -23,45 +23,65 @@ const Form& description() {
         .titre = "Cliquer sur la fenêtre pour la fermer.",
         .client = {9120, 8910},
         .fond = blanc,
-        .controles = {
-            image("Image1", images::embleme, {240, 0, 1335, 1335}).bulleDe("logo de Ostrel"),
-            label("Label20", std::string(ostrel::siteWeb), {120, 1320, 1572, 252}, sansSerif(9.75, true))
-                .centre().encreDe(bleuFonce).sansFond(),
-            label("Label17", "Conduite à tenir en fonction du Code Danger", {1560, 240, 6012, 1332},
-                  arial(19.5, false, true)).centre().encreDe(rouge).sansFond(),
-            image("Image2", images::embleme, {7560, 0, 1335, 1335}).bulleDe("logo de Ostrel"),
-            label("Label21", std::string(ostrel::siteWeb), {7440, 1320, 1572, 252}, sansSerif(9.75, true))
-                .centre().encreDe(bleuFonce).sansFond(),
-            bouton("Command1", "Fermer la fenêtre", {7200, 120, 1815, 1215}, sansSerif(9.75, true)),
-            rectangle("Shape1", {120, 1680, 1092, 492}, noir, 5, orangePlaque),
-            rectangle("Shape2", {120, 2160, 1092, 492}, noir, 5, orangePlaque),
-            label("Label1", "Label1", {240, 1800, 852, 372}, arial(13.5, true)).centre().sansFond(),
-            label("Label10", titreFiche(ChampFiche::Caracteristiques), {1440, 1680, 6732, 252}, times(10.5))
-                .encreDe(marine).sansFond(),
-            label("Label2", "Label2", {1440, 1920, 7452, 612}, arial(10.5)).sansFond(),
-            label("Label11", titreFiche(ChampFiche::Risques), {120, 2760, 6012, 252}, times(10.5)).encreDe(marine).sansFond(),
-            label("Label3", "Label3", {120, 3000, 8772, 492}, arial(10.5)).sansFond(),
-            label("Label12", titreFiche(ChampFiche::Gaz), {120, 3480, 8172, 252}, times(10.5))
-                .encreDe(marine).sansFond(),
-            label("Label4", "Label4", {120, 3720, 8772, 492}, arial(10.5)).sansFond(),
-            label("Label13",
-                  titreFiche(ChampFiche::Blessures),
-                  {120, 4200, 8892, 252}, times(10.5)).encreDe(marine).sansFond(),
-            label("Label5", "Label5", {120, 4440, 8892, 492}, arial(10.5)).sansFond(),
-            label("Label6", "Label6", {120, 4920, 8772, 732}, arial(10.5)).sansFond(),
-            label("Label14", titreFiche(ChampFiche::Extinction), {120, 5640, 5412, 252}, times(10.5))
-                .encreDe(marine).sansFond(),
-            label("Label7", "Label7", {120, 5880, 8772, 492}, arial(10.5)).sansFond(),
-            label("Label15", titreFiche(ChampFiche::Protection), {120, 6360, 6972, 252}, times(10.5))
-                .encreDe(marine).sansFond(),
-            label("Label8", "Label8", {120, 6600, 8772, 732}, arial(10.5)).sansFond(),
-            label("Label16", titreFiche(ChampFiche::Conduite), {120, 7320, 6972, 252}, times(10.5)).encreDe(marine).sansFond(),
-            label("Label9", "Label9", {120, 7560, 8772, 852}, arial(10.5)).sansFond(),
-            label("Label18", std::string(application::avertissement), {120, 8400, 8892, 492})
-                .encreDe(rouge).sansFond(),
-            label("Label19", "Email : " + std::string(ostrel::mailContact), {5760, 8640, 3252, 252},
-                  sansSerif(9.75, true)).aDroite().encreDe(bleuFonce).sansFond(),
-        },
+        .controles =
+            {
+                image("Image1", images::embleme, {240, 0, 1335, 1335}).bulleDe("logo de Ostrel"),
+                label("Label20", std::string(ostrel::siteWeb), {120, 1320, 1572, 252}, sansSerif(9.75, true))
+                    .centre()
+                    .encreDe(bleuFonce)
+                    .sansFond(),
+                label("Label17", "Conduite à tenir en fonction du Code Danger", {1560, 240, 6012, 1332},
+                      arial(19.5, false, true))
+                    .centre()
+                    .encreDe(rouge)
+                    .sansFond(),
+                image("Image2", images::embleme, {7560, 0, 1335, 1335}).bulleDe("logo de Ostrel"),
+                label("Label21", std::string(ostrel::siteWeb), {7440, 1320, 1572, 252}, sansSerif(9.75, true))
+                    .centre()
+                    .encreDe(bleuFonce)
+                    .sansFond(),
+                bouton("Command1", "Fermer la fenêtre", {7200, 120, 1815, 1215}, sansSerif(9.75, true)),
+                rectangle("Shape1", {120, 1680, 1092, 492}, noir, 5, orangePlaque),
+                rectangle("Shape2", {120, 2160, 1092, 492}, noir, 5, orangePlaque),
+                label("Label1", "Label1", {240, 1800, 852, 372}, arial(13.5, true)).centre().sansFond(),
+                label("Label10", titreFiche(ChampFiche::Caracteristiques), {1440, 1680, 6732, 252}, times(10.5))
+                    .encreDe(marine)
+                    .sansFond(),
+                label("Label2", "Label2", {1440, 1920, 7452, 612}, arial(10.5)).sansFond(),
+                label("Label11", titreFiche(ChampFiche::Risques), {120, 2760, 6012, 252}, times(10.5))
+                    .encreDe(marine)
+                    .sansFond(),
+                label("Label3", "Label3", {120, 3000, 8772, 492}, arial(10.5)).sansFond(),
+                label("Label12", titreFiche(ChampFiche::Gaz), {120, 3480, 8172, 252}, times(10.5))
+                    .encreDe(marine)
+                    .sansFond(),
+                label("Label4", "Label4", {120, 3720, 8772, 492}, arial(10.5)).sansFond(),
+                label("Label13", titreFiche(ChampFiche::Blessures), {120, 4200, 8892, 252}, times(10.5))
+                    .encreDe(marine)
+                    .sansFond(),
+                label("Label5", "Label5", {120, 4440, 8892, 492}, arial(10.5)).sansFond(),
+                label("Label6", "Label6", {120, 4920, 8772, 732}, arial(10.5)).sansFond(),
+                label("Label14", titreFiche(ChampFiche::Extinction), {120, 5640, 5412, 252}, times(10.5))
+                    .encreDe(marine)
+                    .sansFond(),
+                label("Label7", "Label7", {120, 5880, 8772, 492}, arial(10.5)).sansFond(),
+                label("Label15", titreFiche(ChampFiche::Protection), {120, 6360, 6972, 252}, times(10.5))
+                    .encreDe(marine)
+                    .sansFond(),
+                label("Label8", "Label8", {120, 6600, 8772, 732}, arial(10.5)).sansFond(),
+                label("Label16", titreFiche(ChampFiche::Conduite), {120, 7320, 6972, 252}, times(10.5))
+                    .encreDe(marine)
+                    .sansFond(),
+                label("Label9", "Label9", {120, 7560, 8772, 852}, arial(10.5)).sansFond(),
+                label("Label18", std::string(application::avertissement), {120, 8400, 8892, 492})
+                    .encreDe(rouge)
+                    .sansFond(),
+                label("Label19", "Email : " + std::string(ostrel::mailContact), {5760, 8640, 3252, 252},
+                      sansSerif(9.75, true))
+                    .aDroite()
+                    .encreDe(bleuFonce)
+                    .sansFond(),
+            },
         .centreSurProprietaire = true,
     };
     return f;
@@ -92,8 +112,7 @@ public:
         label("Label21")->hide();
         degagerTitre();
         // The job is kept: the user must know that the page is not out yet, and why.
-        if (resultat == ResultatImpression::EnAttente)
-            navigation().message(messageImprimanteEnPause());
+        if (resultat == ResultatImpression::EnAttente) navigation().message(messageImprimanteEnPause());
     }
 
 private:

@@ -2,9 +2,9 @@
 #include <QLabel>
 
 #include "couleurs.h"
+#include "ecran.h"
 #include "images.h"
 #include "ostrel.h"
-#include "ecran.h"
 
 namespace veskar {
 using namespace form;
@@ -22,31 +22,34 @@ const Form& description() {
         .bordure = Bordure::FixeDialogue,
         .barreDesTaches = false,
         .position = Rect{2340, 1935, 0, 0},
-        .controles = {
-            boiteImage("picIcon", images::embleme, {120, 120, 495, 495}, {33, 33})
-                .sansBordure().bulleDe("Logo de Ostrel"),
-            label("lblTitle", "", {1056, 240, 3888, 240}).encreDe(noir),
-            label("lblVersion", "", {1080, 720, 3885, 225}),
-            label("lblDescription",
-                  joint("Descriptif de l'application :", 68,
-                        "Logiciel permettant l'interprétation d'un danger, relatif à un produit dangereux "
-                        "par identification de panneaux ou de chiffres."),
-                  {1080, 1080, 4350, 1170})
-                .encreDe(noir),
-            label("Label1",
-                  "Site internet : " + std::string(ostrel::siteWeb) + "\nE-mail : " + std::string(ostrel::mailContact),
-                  {1080, 2400, 4332, 612}),
-            trait("Line1(0)", 228, 3238, 6366, 3238, blanc, 2),
-            trait("Line1(1)", 240, 3238, 6366, 3238, 0x00808080, 1),
-            label("lblDisclaimer",
-                  joint("AVERTISSEMENT :", 82,
-                        "Ce logiciel n'a rien d'officiel et ne doit pas être utilisé sur intervention. Cette "
-                        "version doit être utilisée lors d'exercices de simulation ou pour des révisions avant "
-                        "examen."),
-                  {360, 3480, 4572, 1188})
-                .encreDe(noir),
-            bouton("cmdOK", "OK", {5160, 3600, 1332, 852}, arial(13.5, true)),
-        },
+        .controles =
+            {
+                boiteImage("picIcon", images::embleme, {120, 120, 495, 495}, {33, 33})
+                    .sansBordure()
+                    .bulleDe("Logo de Ostrel"),
+                label("lblTitle", "", {1056, 240, 3888, 240}).encreDe(noir),
+                label("lblVersion", "", {1080, 720, 3885, 225}),
+                label("lblDescription",
+                      joint("Descriptif de l'application :", 68,
+                            "Logiciel permettant l'interprétation d'un danger, relatif à un produit dangereux "
+                            "par identification de panneaux ou de chiffres."),
+                      {1080, 1080, 4350, 1170})
+                    .encreDe(noir),
+                label("Label1",
+                      "Site internet : " + std::string(ostrel::siteWeb) +
+                          "\nE-mail : " + std::string(ostrel::mailContact),
+                      {1080, 2400, 4332, 612}),
+                trait("Line1(0)", 228, 3238, 6366, 3238, blanc, 2),
+                trait("Line1(1)", 240, 3238, 6366, 3238, 0x00808080, 1),
+                label("lblDisclaimer",
+                      joint("AVERTISSEMENT :", 82,
+                            "Ce logiciel n'a rien d'officiel et ne doit pas être utilisé sur intervention. Cette "
+                            "version doit être utilisée lors d'exercices de simulation ou pour des révisions avant "
+                            "examen."),
+                      {360, 3480, 4572, 1188})
+                    .encreDe(noir),
+                bouton("cmdOK", "OK", {5160, 3600, 1332, 852}, arial(13.5, true)),
+            },
         .boutonParDefaut = "cmdOK",
         .boutonAnnuler = "cmdOK",
     };

@@ -1,10 +1,10 @@
 // Where each built-in table comes from, with the attribution the UN designations' licence asks for.
-#include "couleurs.h"
 #include "sources.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "couleurs.h"
 #include "ecran.h"
 
 namespace veskar {

@@ -2,15 +2,14 @@
 #include <QComboBox>
 
 #include "couleurs.h"
+#include "ecran.h"
 #include "onu.h"
 #include "ostrel.h"
-#include "ecran.h"
 
 namespace veskar {
 using namespace form;
 
 namespace {
-
 
 const Form& description() {
     static const std::vector<std::string> chiffres{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -18,24 +17,31 @@ const Form& description() {
         .titre = "Identification des Codes Danger",
         .client = {6840, 4740},
         .fond = grisClair,
-        .controles = {
-            label("Label1", "Inscrivez le numéro ONU dans le panneau et cliquez sur \"Suite >>\"",
-                  {240, 240, 6372, 1092}, arial(18))
-                .encreDe(bleu).sansFond().bulleDe("Mail : " + std::string(ostrel::mailSecond)),
-            rectangle("Shape1", {360, 1320, 3492, 1452}, noir, 5, orangePlaque),
-            rectangle("Shape2", {360, 2760, 3492, 1572}, noir, 5, orangePlaque),
-            liste("Combo1", {"0", "1", "2", "3", "8", "9"}, {480, 3240, 732, 624}, arial(22.5, true))
-                .fondDe(orangePlaque).bulleDe("premier chiffre"),
-            liste("Combo2", chiffres, {1320, 3240, 732, 624}, arial(22.5, true))
-                .fondDe(orangePlaque).bulleDe("Deuxième chiffre"),
-            liste("Combo3", chiffres, {2160, 3240, 732, 624}, arial(22.5, true))
-                .fondDe(orangePlaque).bulleDe("Troisième chiffre"),
-            liste("Combo4", chiffres, {3000, 3240, 732, 624}, arial(22.5, true))
-                .fondDe(orangePlaque).bulleDe("Troisième chiffre"),
-            bouton("Command1", "Suite >>", {4200, 1320, 2412, 732}, arial(16.5, true)),
-            bouton("Command3", "Annuler", {4200, 2400, 2412, 732}, arial(16.5, true)),
-            bouton("Command2", "Quitter", {4200, 3480, 2412, 732}, arial(16.5, true)),
-        },
+        .controles =
+            {
+                label("Label1", "Inscrivez le numéro ONU dans le panneau et cliquez sur \"Suite >>\"",
+                      {240, 240, 6372, 1092}, arial(18))
+                    .encreDe(bleu)
+                    .sansFond()
+                    .bulleDe("Mail : " + std::string(ostrel::mailSecond)),
+                rectangle("Shape1", {360, 1320, 3492, 1452}, noir, 5, orangePlaque),
+                rectangle("Shape2", {360, 2760, 3492, 1572}, noir, 5, orangePlaque),
+                liste("Combo1", {"0", "1", "2", "3", "8", "9"}, {480, 3240, 732, 624}, arial(22.5, true))
+                    .fondDe(orangePlaque)
+                    .bulleDe("premier chiffre"),
+                liste("Combo2", chiffres, {1320, 3240, 732, 624}, arial(22.5, true))
+                    .fondDe(orangePlaque)
+                    .bulleDe("Deuxième chiffre"),
+                liste("Combo3", chiffres, {2160, 3240, 732, 624}, arial(22.5, true))
+                    .fondDe(orangePlaque)
+                    .bulleDe("Troisième chiffre"),
+                liste("Combo4", chiffres, {3000, 3240, 732, 624}, arial(22.5, true))
+                    .fondDe(orangePlaque)
+                    .bulleDe("Troisième chiffre"),
+                bouton("Command1", "Suite >>", {4200, 1320, 2412, 732}, arial(16.5, true)),
+                bouton("Command3", "Annuler", {4200, 2400, 2412, 732}, arial(16.5, true)),
+                bouton("Command2", "Quitter", {4200, 3480, 2412, 732}, arial(16.5, true)),
+            },
     };
     return f;
 }

@@ -3,20 +3,20 @@
 #include <QLabel>
 
 #include "couleurs.h"
-#include "onu.h"
 #include "ecran.h"
+#include "onu.h"
 
 namespace veskar {
 using namespace form;
 
 namespace {
 
-
 // What both result screens share, above their buttons.
 std::vector<Controle> plaqueEtTexte() {
     return {
         label("Label2", "Signification du numero ONU sur le panneau :", {1320, 120, 4812, 972}, arial(18, true, true))
-            .encreDe(bleu).sansFond(),
+            .encreDe(bleu)
+            .sansFond(),
         rectangle("Shape1(0)", {120, 120, 972, 372}, noir, 3, orangePlaque),
         rectangle("Shape1(1)", {120, 480, 972, 372}, noir, 3, orangePlaque),
         label("Label1", "", {120, 480, 972, 372}, arial(16.5, true)).centre().sansFond(),
@@ -44,25 +44,23 @@ Form resultat(Taille client, std::vector<Controle> boutons) {
 
 const Form& descriptionOnu2() {
     static const Form f = resultat(
-        {6630, 6030},
-        {
-            bouton("Command3", "Code Dangers le plus défavorable associé à ce numéro ONU", {120, 4200, 6375, 735},
-                   arial(11.25, true)),
-            bouton("Command6", "Pour contacter Ostrel", {120, 5040, 2292, 852}, arial(10.5, true)),
-            bouton("Command1", "Quitter", {2520, 5040, 1692, 852}, arial(12, true)),
-            bouton("Command2", "Nouvelle Recherche", {4320, 5040, 2055, 852}, arial(13.5, true)),
-        });
+        {6630, 6030}, {
+                          bouton("Command3", "Code Dangers le plus défavorable associé à ce numéro ONU",
+                                 {120, 4200, 6375, 735}, arial(11.25, true)),
+                          bouton("Command6", "Pour contacter Ostrel", {120, 5040, 2292, 852}, arial(10.5, true)),
+                          bouton("Command1", "Quitter", {2520, 5040, 1692, 852}, arial(12, true)),
+                          bouton("Command2", "Nouvelle Recherche", {4320, 5040, 2055, 852}, arial(13.5, true)),
+                      });
     return f;
 }
 
 const Form& descriptionOnu3() {
     static const Form f = resultat(
-        {6615, 5175},
-        {
-            bouton("Command6", "Pour contacter Ostrel", {120, 4200, 2292, 852}, arial(10.5, true)),
-            bouton("Command1", "Quitter", {2520, 4200, 1692, 852}, arial(12, true)),
-            bouton("Command2", "Nouvelle Recherche", {4440, 4200, 1932, 852}, arial(13.5, true)),
-        });
+        {6615, 5175}, {
+                          bouton("Command6", "Pour contacter Ostrel", {120, 4200, 2292, 852}, arial(10.5, true)),
+                          bouton("Command1", "Quitter", {2520, 4200, 1692, 852}, arial(12, true)),
+                          bouton("Command2", "Nouvelle Recherche", {4440, 4200, 1932, 852}, arial(13.5, true)),
+                      });
     return f;
 }
 
@@ -83,9 +81,7 @@ protected:
 
 class Onu2 : public ResultatOnuEcran {
 public:
-    explicit Onu2(Contexte& c) : ResultatOnuEcran(Id::onu2, descriptionOnu2(), c) {
-        surClicOuvre("Command3", Id::f6);
-    }
+    explicit Onu2(Contexte& c) : ResultatOnuEcran(Id::onu2, descriptionOnu2(), c) { surClicOuvre("Command3", Id::f6); }
 
     void ouverture() override {
         const ResultatOnu r = ouvertureOnuPrincipale(etat());

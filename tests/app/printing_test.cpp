@@ -17,14 +17,14 @@
 #include <memory>
 #include <thread>
 
+#include "../screens/fiche_pdf.h"
+#include "../screens/support.h"
 #include "entrainement.h"
 #include "impression_qt.h"
 #include "impression_systeme.h"
 #include "navigateur.h"
 #include "ordonnanceur.h"
 #include "preparation.h"
-#include "../screens/fiche_pdf.h"
-#include "../screens/support.h"
 
 namespace veskar::test {
 namespace {
@@ -106,9 +106,7 @@ FicheImprimee imprimerFiche(Impression& impression, const Serie& serie) {
     return {boites.vues, nav.courant()->label("Label4")->text()};
 }
 
-QStringList pdfs(const QString& dossier) {
-    return QDir(dossier).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-}
+QStringList pdfs(const QString& dossier) { return QDir(dossier).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
 
 // Waits until the queue has written `nombre` PDFs and their size no longer changes.
 QStringList attendrePdfs(const QString& dossier, int nombre) {

@@ -91,9 +91,10 @@ TEST(TableFiches, BuildsTheOtherCellsFromThePhrasesAndKeepsTheExactOnes) {
     EXPECT_EQ(e423.ficheRisques, "Explosion en cas de mélange avec l'eau");
     EXPECT_EQ(e423.ficheGaz, "Formation de Gaz inflammables au contact de l'eau");
     EXPECT_EQ(e423.ficheExtinction, "Eau interdite ; Utiliser du sable sec ; Extincteur interdit");
-    EXPECT_EQ(e423.ficheConduite,
-              "Si le réservoir fuit, ne pas arroser ; Recueillir le produit dans un récipient propre et sec ; "
-              "Recouvrir de sable sec ; Pas de rejet à l'égout ou à la rivière ; Signaler pollution des eaux et des sols");
+    EXPECT_EQ(
+        e423.ficheConduite,
+        "Si le réservoir fuit, ne pas arroser ; Recueillir le produit dans un récipient propre et sec ; "
+        "Recouvrir de sable sec ; Pas de rejet à l'égout ou à la rivière ; Signaler pollution des eaux et des sols");
     EXPECT_EQ(rempli("30", 0).ficheBlessures,
               "Intoxication grave ; Brûlures graves ; Risque de brûlures par contact losque les produits sont "
               "transportés à chauds");

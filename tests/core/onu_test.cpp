@@ -20,20 +20,20 @@ std::vector<int> cles(Table table) {
 
 // The longest designation, 948 characters.
 const std::string texte1760 =
-        "Acide dichloro-2,2 propionique / Acide hexanoïque / Acide isopentanoïque / Acide liquide / "
-        "Acide nitrique, 40% ou moins / (Amino-2 éthoxy)-2 éthanol / Acide hexanoïque / "
-        "N-Aminopropylmorpholine / Chlorure ferreux, en solution / "
-        "Composé ignifuge, liquide (corrosif) / "
-        "Composé ou mélange pour traiter les textiles, liquide (corrosif) / "
-        "Composé, pour élimination d'arbres et herbes, liquide (corrosif) / "
-        "Composé, pour élimination de la rouille (corrosif) / "
-        "Composé, pour prévention de la rouille (corrosif) / Composé, vulcanisant, liquide (corrosif) / "
-        "Composés, nettoyeurs, liquides (corrosifs) / Cosmétiques, liquides / Cosmétiques, liquides / "
-        "Liquide corrosif / Matières apparentées aux peintures (corrosives) / "
-        "Médicaments, corrosifs, liquides / Morpholine, en mélange aqueux / "
-        "Nécessaires de produits chimiques / ORM-B /Peintures (corrosives) / "
-        "Phosphate d'aluminium, en solution / Sulfate d'aluminium, en solution / "
-        "Sulfate de titane, en solution";
+    "Acide dichloro-2,2 propionique / Acide hexanoïque / Acide isopentanoïque / Acide liquide / "
+    "Acide nitrique, 40% ou moins / (Amino-2 éthoxy)-2 éthanol / Acide hexanoïque / "
+    "N-Aminopropylmorpholine / Chlorure ferreux, en solution / "
+    "Composé ignifuge, liquide (corrosif) / "
+    "Composé ou mélange pour traiter les textiles, liquide (corrosif) / "
+    "Composé, pour élimination d'arbres et herbes, liquide (corrosif) / "
+    "Composé, pour élimination de la rouille (corrosif) / "
+    "Composé, pour prévention de la rouille (corrosif) / Composé, vulcanisant, liquide (corrosif) / "
+    "Composés, nettoyeurs, liquides (corrosifs) / Cosmétiques, liquides / Cosmétiques, liquides / "
+    "Liquide corrosif / Matières apparentées aux peintures (corrosives) / "
+    "Médicaments, corrosifs, liquides / Morpholine, en mélange aqueux / "
+    "Nécessaires de produits chimiques / ORM-B /Peintures (corrosives) / "
+    "Phosphate d'aluminium, en solution / Sulfate d'aluminium, en solution / "
+    "Sulfate de titane, en solution";
 
 std::size_t caracteres(std::string_view utf8) {
     std::size_t n = 0;
@@ -80,8 +80,9 @@ TEST(TableOnuComplementaire, HoldsExactlyTheDesignedKeysAndNoneOfTheMainTable) {
 TEST(TablesOnu, KeepTheQuotedDesignationsExactly) {
     const std::pair<int, std::string> principales[] = {
         {1001, "Acétylène, ou Acétylène dissous"},
-        {1005, "Ammoniac, anhydre / Ammoniac, anhydre, liquéfié / Ammoniac, solution, contenant plus de 50% "
-               "d'ammoniac"},
+        {1005,
+         "Ammoniac, anhydre / Ammoniac, anhydre, liquéfié / Ammoniac, solution, contenant plus de 50% "
+         "d'ammoniac"},
         {1106, "Amylamine"},
         {1162, "Diméthyldichlorosilane"},
         {1987, "Alcools dénaturés / Alcools /"},
@@ -109,8 +110,9 @@ TEST(TablesOnu, KeepTheQuotedDesignationsExactly) {
         {{473, 481, 485}, "SUBSTANCES, EXPLOSIVE,N.O.S."},
         {{504}, "1H-TETRAZOLE"},
         {{1043}, "Engrais, en solution, contenant de l'ammoniac non combiné"},
-        {{1204}, "Esprits de nitroglycérine, contenants au plus 1% de nitroglycérineNitroglycérine, solution "
-                 "alcoolique, avec au plus 1% de nitroglycérine"},
+        {{1204},
+         "Esprits de nitroglycérine, contenants au plus 1% de nitroglycérineNitroglycérine, solution "
+         "alcoolique, avec au plus 1% de nitroglycérine"},
         {{2085, 2087, 2088, 2089, 2090}, "Peroxyde de benzoyle"},
         {{3358}, "Machines frigorifiques, contenant des gaz liquéfiés, inflammables, non toxiques"},
         {{8000}, "Produits de consommation"},
@@ -184,9 +186,9 @@ TEST(ConfirmerNumeroOnu, ComposesAnIntegerOrRefusesAMissingPick) {
         int numero;
     };
     const Cas cas[] = {
-        {{"0", "0", "0", "4"}, true, 4},     {{"0", "1", "0", "0"}, true, 100}, {{"0", "0", "0", "0"}, true, 0},
-        {{"9", "9", "9", "9"}, true, 9999},  {{"1", "4", "2", "8"}, true, 1428}, {{"", "4", "2", "8"}, false, 77},
-        {{"1", "", "2", "8"}, false, 77},    {{"1", "4", "", "8"}, false, 77},  {{"1", "4", "2", ""}, false, 77},
+        {{"0", "0", "0", "4"}, true, 4},    {{"0", "1", "0", "0"}, true, 100},  {{"0", "0", "0", "0"}, true, 0},
+        {{"9", "9", "9", "9"}, true, 9999}, {{"1", "4", "2", "8"}, true, 1428}, {{"", "4", "2", "8"}, false, 77},
+        {{"1", "", "2", "8"}, false, 77},   {{"1", "4", "", "8"}, false, 77},   {{"1", "4", "2", ""}, false, 77},
         {{"", "", "", ""}, false, 77},
     };
     for (const auto& c : cas) {

@@ -77,7 +77,8 @@ TEST(RechercherMatieres, GivesTheExpectedFirstResults) {
           {1170, "Éthanol contenant plus de 24\u00a0% d’éthanol, par volume", P::DebutDuNom}}},
         // Any word order; words cut short.
         {"sulf acide", {{1833, "Acide sulfureux", P::TousLesMots}}},
-        {"ethyl alcool", {{1170, "Alcool éthylique contenant plus de 24\u00a0% d’éthanol, par volume", P::TousLesMots}}},
+        {"ethyl alcool",
+         {{1170, "Alcool éthylique contenant plus de 24\u00a0% d’éthanol, par volume", P::TousLesMots}}},
         // One typo in a word of five letters or more.
         {"acettone", {{1090, "Acétone", P::UneFaute}}},
         {"actone", {{1090, "Acétone", P::UneFaute}}},
@@ -123,10 +124,10 @@ TEST(RechercherMatieres, ListsEveryMatchingNameOnceAndOnlyThose) {
     };
     // 1170: four names, each with "éthanol".
     EXPECT_EQ(lignes("ethanol", 1170).size(), 4u);
-    EXPECT_EQ(
-        lignes("alcool ethylique", 1170),
-        (std::vector<std::string_view>{"Alcool éthylique contenant plus de 24\u00a0% d’éthanol, par volume",
-                                       "Alcool éthylique en solution contenant plus de 24\u00a0% d’éthanol, par volume"}));
+    EXPECT_EQ(lignes("alcool ethylique", 1170),
+              (std::vector<std::string_view>{
+                  "Alcool éthylique contenant plus de 24\u00a0% d’éthanol, par volume",
+                  "Alcool éthylique en solution contenant plus de 24\u00a0% d’éthanol, par volume"}));
     // 1005: three names, "anhydre" in two.
     EXPECT_EQ(lignes("1005", 1005).size(), 3u);
     EXPECT_EQ(lignes("anhydre ammoniac", 1005).size(), 2u);

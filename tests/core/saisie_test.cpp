@@ -17,16 +17,11 @@ struct Cas {
 
 TEST(ConfirmerCodeDanger, ComposesTheNumberFromThePicks) {
     const Cas cas[] = {
-        {"3", "3", "", ReponseX::Non, true, "33", 0},
-        {"3", "3", "9", ReponseX::Aucune, true, "339", 0},
-        {"4", "2", "3", ReponseX::Oui, true, "423", 1},
-        {"5", "", "", ReponseX::Aucune, true, "50", 0},
-        {"2", "0", "", ReponseX::Oui, true, "20", 1},
-        {"2", "", "", ReponseX::Aucune, true, "20", 0},
-        {"2", "", "3", ReponseX::Non, true, "203", 0},
-        {"6", "", "", ReponseX::Aucune, true, "60", 0},
-        {"9", "9", "9", ReponseX::Oui, true, "999", 1},
-        {"", "3", "3", ReponseX::Oui, false, "keep", 1},
+        {"3", "3", "", ReponseX::Non, true, "33", 0},     {"3", "3", "9", ReponseX::Aucune, true, "339", 0},
+        {"4", "2", "3", ReponseX::Oui, true, "423", 1},   {"5", "", "", ReponseX::Aucune, true, "50", 0},
+        {"2", "0", "", ReponseX::Oui, true, "20", 1},     {"2", "", "", ReponseX::Aucune, true, "20", 0},
+        {"2", "", "3", ReponseX::Non, true, "203", 0},    {"6", "", "", ReponseX::Aucune, true, "60", 0},
+        {"9", "9", "9", ReponseX::Oui, true, "999", 1},   {"", "3", "3", ReponseX::Oui, false, "keep", 1},
         {"", "", "", ReponseX::Aucune, false, "keep", 0},
     };
     for (const auto& c : cas) {

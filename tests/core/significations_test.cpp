@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "listes.h"
-
 #include <string>
 #include <vector>
+
+#include "listes.h"
 
 namespace veskar {
 namespace {

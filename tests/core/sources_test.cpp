@@ -55,9 +55,9 @@ TEST(RubriquesSources, ListTheUnSourcesWithTheirCountsAndTheAttributionThenVeska
     for (const auto& s : sourcesDesignations()) {
         const int n = s.principale + s.complementaire;
         const std::string pluriel = n == 1 ? "" : "s";
-        const std::string compte = " : " + std::to_string(n) +
-                                   (s.nature == NatureSource::Aucune ? " numéro" + pluriel + " sans désignation"
-                                                                     : " désignation" + pluriel);
+        const std::string compte =
+            " : " + std::to_string(n) +
+            (s.nature == NatureSource::Aucune ? " numéro" + pluriel + " sans désignation" : " désignation" + pluriel);
         const auto ligne = std::find_if(onu.lignes.begin(), onu.lignes.end(),
                                         [&](const std::string& l) { return l.find(s.texte) != std::string::npos; });
         ASSERT_NE(ligne, onu.lignes.end()) << s.code;
@@ -66,9 +66,10 @@ TEST(RubriquesSources, ListTheUnSourcesWithTheirCountsAndTheAttributionThenVeska
         EXPECT_NE(ligne->find(s.edition), std::string::npos) << *ligne;
     }
     // The one designation of the IBC index is said in the singular.
-    EXPECT_EQ(std::count_if(onu.lignes.begin(), onu.lignes.end(),
-                            [](const std::string& l) { return l.find("(Licence Ouverte) : 1 désignation (") != l.npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(onu.lignes.begin(), onu.lignes.end(),
+                      [](const std::string& l) { return l.find("(Licence Ouverte) : 1 désignation (") != l.npos; }),
+        1);
     EXPECT_EQ(std::count(onu.lignes.begin(), onu.lignes.end(),
                          "Contient des informations autorisées sous la Licence du gouvernement ouvert – Canada."),
               1);

@@ -17,7 +17,7 @@ TEST(Tsv, ReadsCellsByTheHeadersColumnNames) {
     EXPECT_EQ(t.lignes()[0].at(code), "33");
     EXPECT_EQ(t.lignes()[0].at(texte), "Liquide très inflammable");
     EXPECT_EQ(Table::cellule(t.lignes()[0], avecX), "");  // a row may leave out its last columns
-    EXPECT_EQ(t.lignes()[1].at(texte), " ");               // spaces are kept
+    EXPECT_EQ(t.lignes()[1].at(texte), " ");              // spaces are kept
     EXPECT_EQ(t.lignes()[1].at(avecX), "avec X");
 }
 

@@ -1,11 +1,11 @@
 // What a screen reader finds on every screen through Qt's accessibility layer.
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QDialogButtonBox>
-#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QAbstractScrollArea>
 #include <QPushButton>
 
 #include "support.h"

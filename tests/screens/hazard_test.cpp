@@ -63,8 +63,8 @@ TEST_F(Hazard, TheEntryOpensEmptyWithTheDesignedListsAndFocusOrder) {
     QStringList ordre;
     for (QWidget* w = ecran().focusWidget(); w && ordre.size() < 8; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus) ordre << w->objectName();
-    EXPECT_EQ(ordre, QStringList({"Combo1", "Combo2", "Combo3", "Option1", "Option2", "Command1", "Command3",
-                                  "Command2"}));
+    EXPECT_EQ(ordre,
+              QStringList({"Combo1", "Combo2", "Combo3", "Option1", "Option2", "Command1", "Command3", "Command2"}));
 }
 
 TEST_F(Hazard, TheOptionsFormOneGroup) {
@@ -86,10 +86,8 @@ TEST_F(Hazard, PicksComposeTheNumberThatTheMeaningScreenShows) {
         const char* plaque;
     };
     const Cas cas[] = {
-        {"3", "3", nullptr, "Option1", "33", 0, "33"},
-        {"3", "3", "9", nullptr, "339", 0, "339"},
-        {"5", nullptr, nullptr, nullptr, "50", 0, "50"},
-        {"2", "0", nullptr, "Option2", "20", 1, "X20"},
+        {"3", "3", nullptr, "Option1", "33", 0, "33"},     {"3", "3", "9", nullptr, "339", 0, "339"},
+        {"5", nullptr, nullptr, nullptr, "50", 0, "50"},   {"2", "0", nullptr, "Option2", "20", 1, "X20"},
         {"6", nullptr, nullptr, "Option1", "60", 0, "60"},
     };
     for (const auto& c : cas) {
@@ -116,9 +114,8 @@ TEST_F(Hazard, AnEmptyFirstListIsRefusedAndTheEntryComesBackEmpty) {
     cocher("Option2");
     cliquer("Command1");
     ASSERT_EQ(boites.vues.size(), 1u);
-    EXPECT_EQ(boites.vues[0].message,
-              (Message{"Affectation d'un chiffre dans la première case OBLIGATOIRE !!!", "ATTENTION !!",
-                       Icone::Exclamation}));
+    EXPECT_EQ(boites.vues[0].message, (Message{"Affectation d'un chiffre dans la première case OBLIGATOIRE !!!",
+                                               "ATTENTION !!", Icone::Exclamation}));
     EXPECT_EQ(boites.vues[0].dessus, "f5");
     EXPECT_EQ(nomCourant(), "f5");
     EXPECT_NE(&ecran(), premier);

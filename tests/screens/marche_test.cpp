@@ -75,10 +75,12 @@ const std::vector<Frappe>& frappes() {
         {"33X", ""},
         {"XX33", ""},
         {"X-423", ""},
-        {"\uFF13\uFF13", ""},           // full-width digits
-        {"\u0663\u0663", ""},           // Arabic-Indic digits
-        {"\u202E33", ""},                // right-to-left override
-        {"\U0001F525" "33", ""},         // outside the basic plane
+        {"\uFF13\uFF13", ""},  // full-width digits
+        {"\u0663\u0663", ""},  // Arabic-Indic digits
+        {"\u202E33", ""},      // right-to-left override
+        {"\U0001F525"
+         "33",
+         ""},  // outside the basic plane
         {"'; -- <b>33</b>", ""},
         {QString(300, u'9'), ""},
     };
@@ -110,9 +112,9 @@ enum class Geste { Clic, DoubleClic, Choix, Fermeture, Saisie, Touche, Ligne, Ct
 struct Action {
     Geste geste;
     QPointer<QWidget> cible;
-    std::string nom;   // the control's name, or the screen's for its close box
-    int element = -1;  // the list item picked
-    QPoint point{};    // where the printed page is clicked
+    std::string nom;       // the control's name, or the screen's for its close box
+    int element = -1;      // the list item picked
+    QPoint point{};        // where the printed page is clicked
     QString texte{};       // what is typed or pasted
     int touche = 0;        // the key pressed, where the keyboard sends it
     bool clavier = false;  // a line opened by Enter rather than by the mouse
@@ -120,9 +122,25 @@ struct Action {
 
 // What the walk types into text fields: names, numbers, typos, and text no name holds.
 const QString saisies[] = {
-    "sodium", "chlore", "acide sulf", "acettone", "essence", "1203", "4", "ammonium picrate", "dechet type 1",
-    "a", "xyzzy", "   ", "!!!", QString::fromUtf8("é"), QString::fromUtf8("كلور"), QString::fromUtf8("氯 🧪"),
-    QString::fromUtf8("\x01\x1b\t\r\n"), QString(QChar(0xD800)) + "eau", QString("acide ").repeated(2000),
+    "sodium",
+    "chlore",
+    "acide sulf",
+    "acettone",
+    "essence",
+    "1203",
+    "4",
+    "ammonium picrate",
+    "dechet type 1",
+    "a",
+    "xyzzy",
+    "   ",
+    "!!!",
+    QString::fromUtf8("é"),
+    QString::fromUtf8("كلور"),
+    QString::fromUtf8("氯 🧪"),
+    QString::fromUtf8("\x01\x1b\t\r\n"),
+    QString(QChar(0xD800)) + "eau",
+    QString("acide ").repeated(2000),
     QString(5000, 'z'),
 };
 
@@ -130,20 +148,21 @@ const QString saisies[] = {
 struct Attente {
     Attente(std::string e, bool nouveau = true, std::vector<std::string> b = {}, bool page = false)
         : ecran(std::move(e)), nouvelEcran(nouveau), boites(std::move(b)), pageOuverte(page) {}
-    std::string ecran;                // the screen then open, or "(ended)"
-    bool nouvelEcran;                 // false: the same screen instance stays
-    std::vector<std::string> boites;  // titles of the boxes shown on the way
-    bool pageOuverte;                 // the printed page stands over the sheet
-    std::string plaque{};             // when set, the number of the shared state, as on the plate
+    std::string ecran;                                 // the screen then open, or "(ended)"
+    bool nouvelEcran;                                  // false: the same screen instance stays
+    std::vector<std::string> boites;                   // titles of the boxes shown on the way
+    bool pageOuverte;                                  // the printed page stands over the sheet
+    std::string plaque{};                              // when set, the number of the shared state, as on the plate
     std::optional<std::vector<std::uint8_t>> choix{};  // the revision answers given, when the action sets them
-    int numero = -1;                  // the UN number a picked line enters
+    int numero = -1;                                   // the UN number a picked line enters
     std::size_t fiches = 0;                            // exercise sheets printed
 };
 
 // Typed into a field: what a user means to type, and what a user may type or paste by mistake.
-const QString saisiesHostiles[] = {"",           " ",          "1234 5678", "0000 0000", "12345678901",
-                                   "abcd efgh", "-1",         "٠١٢٣٤٥٦٧", "０３８１２７６４", "9999 9999",
-                                   "🚒 0381",    QString(300, '7'), "0381-2764", "0x1F"};
+const QString saisiesHostiles[] = {
+    "",          " ",        "1234 5678",        "0000 0000", "12345678901", "abcd efgh",
+    "-1",        "٠١٢٣٤٥٦٧", "０３８１２７６４", "9999 9999", "🚒 0381",      QString(300, '7'),
+    "0381-2764", "0x1F"};
 
 class Marche : public ::testing::Test {
 protected:
@@ -175,8 +194,7 @@ protected:
         if (Ecran* p = page()) {
             // Any click on the page closes it: its parts, or the window itself anywhere.
             for (int i = 0; i < 4; ++i)
-                a.push_back({Geste::Clic, p, "printCAT@", -1,
-                             QPoint(tirer(p->width()), tirer(p->height()))});
+                a.push_back({Geste::Clic, p, "printCAT@", -1, QPoint(tirer(p->width()), tirer(p->height()))});
             a.push_back({Geste::Fermeture, p, "printCAT"});
             a.push_back({Geste::CtrlF, p, "printCAT"});
             return a;
@@ -194,7 +212,11 @@ protected:
             } else if (qobject_cast<QLineEdit*>(w) && e->id() == Id::decode) {
                 // Numbers as a user types them, listed or not, refused, and hostile text; then Enter.
                 for (int i = 0; i < 2; ++i)
-                    a.push_back({Geste::Saisie, w, nom, -1, {},
+                    a.push_back({Geste::Saisie,
+                                 w,
+                                 nom,
+                                 -1,
+                                 {},
                                  frappes()[static_cast<std::size_t>(tirer(static_cast<int>(frappes().size())))].texte});
                 a.push_back({Geste::Touche, w, nom, -1, {}, {}, Qt::Key_Return});
             } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)) {
@@ -202,7 +224,12 @@ protected:
             } else if (qobject_cast<QLineEdit*>(w) && e->id() == Id::serie1) {
                 // The number of the series under way, or of one played before, now and then.
                 const std::string& numero = run_->etat.entrainement.serie.numero;
-                a.push_back({Geste::Saisie, w, nom, -1, {}, numero.empty() ? QString("0381 2764") : QString::fromStdString(numero)});
+                a.push_back({Geste::Saisie,
+                             w,
+                             nom,
+                             -1,
+                             {},
+                             numero.empty() ? QString("0381 2764") : QString::fromStdString(numero)});
                 a.push_back({Geste::Saisie, w, nom, -1, {}, saisiesHostiles[tirer(std::size(saisiesHostiles))]});
             } else if (e->id() == Id::g1 && nom.rfind("Image", 0) == 0) {
                 a.push_back({Geste::Clic, w, nom});
@@ -233,14 +260,15 @@ protected:
         for (const Action& a : actions) {
             const auto* b = qobject_cast<QPushButton*>(a.cible.data());
             const bool serie = courant() && courant()->id() == Id::serie2;
-            const bool sortie = b && (b->text() == "Quitter" || b->text() == "Quittez" || (serie && b->text() == "Retour"));
+            const bool sortie =
+                b && (b->text() == "Quitter" || b->text() == "Quittez" || (serie && b->text() == "Retour"));
             const bool suite = b && (b->text() == "Question suivante" || b->text() == "Commencer");
             // Ctrl+F would leave a series under way as often as its way out: not drawn there, so
             // that series reach their end.
-            poids.push_back(serie && a.geste == Geste::CtrlF                        ? 0
+            poids.push_back(serie && a.geste == Geste::CtrlF                                ? 0
                             : sortie || a.geste == Geste::Touche || a.geste == Geste::CtrlF ? 1
-                            : suite                                                  ? 16
-                                                                                     : 4);
+                            : suite                                                         ? 16
+                                                                                            : 4);
         }
         std::discrete_distribution<std::size_t> loi(poids.begin(), poids.end());
         return actions[loi(hasard_)];
@@ -292,26 +320,27 @@ protected:
             return {ecran, false, {resultatDePlaque(ecran) ? "Ostrel" : "Ostrelis"}};
         const std::string cle = ecran + "." + a.nom;
         static const std::map<std::string, std::string> fixes{
-            {"f1.Command1", "Choix"},  {"f1.Command3", "f2"},    {"f2.cmdOK", "f1"},     {"Choix.Command1", "f5"},
-            {"Choix.Command6", "onu1"}, {"Choix.Command2", "g1"}, {"Choix.Command3", "E1"}, {"Choix.Command7", "RS1"},
-            {"Choix.Command5", "f2"},  {"f6.Command4", "CAT1"},  {"CAT1.Command2", "f6"}, {"onu2.Command3", "f6"},
-            {"g1.Command1", "f5"},     {"g1.retour", "Choix"},   {"RS2.Command1", "RS1"},
-            {"E1.Command9", "Choix"},  {"Choix.Command9", "decode"}, {"decode.Command2", "Choix"},
-            {"Choix.Command10", "serie1"}, {"serie1.Command1", "serie2"},
-            {"serie1.Command3", "Choix"}, {"serie2.Command5", "serie1"}, {"serie3.Command1", "serie2"},
-            {"serie3.Command2", "serie1"}, {"serie3.Command3", "Choix"},
-            {"Choix.Command8", "nom1"}, {"Choix.Command11", "sources"},
-            {"nom1.Command1", "Choix"}, {"sources.Command1", "Choix"},
+            {"f1.Command1", "Choix"},      {"f1.Command3", "f2"},         {"f2.cmdOK", "f1"},
+            {"Choix.Command1", "f5"},      {"Choix.Command6", "onu1"},    {"Choix.Command2", "g1"},
+            {"Choix.Command3", "E1"},      {"Choix.Command7", "RS1"},     {"Choix.Command5", "f2"},
+            {"f6.Command4", "CAT1"},       {"CAT1.Command2", "f6"},       {"onu2.Command3", "f6"},
+            {"g1.Command1", "f5"},         {"g1.retour", "Choix"},        {"RS2.Command1", "RS1"},
+            {"E1.Command9", "Choix"},      {"Choix.Command9", "decode"},  {"decode.Command2", "Choix"},
+            {"Choix.Command10", "serie1"}, {"serie1.Command1", "serie2"}, {"serie1.Command3", "Choix"},
+            {"serie2.Command5", "serie1"}, {"serie3.Command1", "serie2"}, {"serie3.Command2", "serie1"},
+            {"serie3.Command3", "Choix"},  {"Choix.Command8", "nom1"},    {"Choix.Command11", "sources"},
+            {"nom1.Command1", "Choix"},    {"sources.Command1", "Choix"},
         };
         if (auto it = fixes.find(cle); it != fixes.end()) return {it->second};
         if (cle == "f6.Command3") return {etat.origine == 1 ? "f5" : "onu2"};
         if (cle == "serie1.Command2")
-            return lireNumeroSerie(e.champ("Text1")->text().toStdString()) ? Attente{"serie2"} : Attente{"serie1", false};
+            return lireNumeroSerie(e.champ("Text1")->text().toStdString()) ? Attente{"serie2"}
+                                                                           : Attente{"serie1", false};
         if (ecran == "serie2") return boutonDeSerie(a.nom);
         if (cle == "serie1.Command5" || cle == "serie3.Command5") return ficheImprimee(e);
         if (cle == "CAT1.Command3") return {"CAT1", false, {}, true};
         if (ecran == "g1") {
-            static const char* placards[] = {"g20", "g30", "g40", "g50", "g60", "g66", "g80",
+            static const char* placards[] = {"g20", "g30", "g40",   "g50", "g60",    "g66",   "g80",
                                              "g90", "gx",  "gx333", "gex", "gradio", "gchaud"};
             return {placards[std::stoi(a.nom.substr(5)) - 1]};
         }
@@ -502,8 +531,9 @@ protected:
 
         const EtatCommun& etat = run_->etat;
         const std::string& code = etat.codeDanger;
-        EXPECT_TRUE(code.empty() || ((code.size() == 2 || code.size() == 3) &&
-                                     std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; })))
+        EXPECT_TRUE(code.empty() ||
+                    ((code.size() == 2 || code.size() == 3) &&
+                     std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; })))
             << trace() << ": codeDanger " << code;
         if (courant()->id() == Id::f6) {
             EXPECT_TRUE(etat.origine == 1 || etat.origine == 2) << trace();
@@ -523,7 +553,8 @@ protected:
         if (courant()->id() == Id::serie2) {
             EXPECT_LT(s.question, s.serie.questions.size()) << trace();
             EXPECT_TRUE(s.choix.size() == s.question || s.choix.size() == s.question + 1) << trace();
-            EXPECT_EQ(s.serie.questions, s.serie.revision ? s.serie.questions : genererSerie(s.serie.parametres).questions)
+            EXPECT_EQ(s.serie.questions,
+                      s.serie.revision ? s.serie.questions : genererSerie(s.serie.parametres).questions)
                 << trace() << ": a series is the one of its number";
         }
         if (courant()->id() == Id::serie3) {
@@ -600,15 +631,16 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
         // The close box ends the program: only now and then, as a run's last step.
         if (!page() && tirer(150) == 0) actions = {{Geste::Fermeture, &e, nomDe(&e)}};
         const Action a = choisirAction(actions);
-        derniere_ = nomDe(&e) + (a.geste == Geste::Fermeture   ? " close box"
-                                 : a.geste == Geste::Choix     ? "." + a.nom + " pick " + std::to_string(a.element)
-                                 : a.geste == Geste::DoubleClic ? "." + a.nom + " double-click"
-                                 : a.geste == Geste::Saisie    ? "." + a.nom + " types \"" + a.texte.left(40).toStdString() + "\""
-                                 : a.geste == Geste::Ligne     ? "." + a.nom + " opens line " + std::to_string(a.element) +
-                                                                     (a.clavier ? " by Enter" : " by double-click")
-                                 : a.geste == Geste::CtrlF     ? " Ctrl+F"
-                                 : a.geste == Geste::Touche    ? " key " + QKeySequence(a.touche).toString().toStdString()
-                                                                : "." + a.nom + " click");
+        derniere_ =
+            nomDe(&e) + (a.geste == Geste::Fermeture    ? " close box"
+                         : a.geste == Geste::Choix      ? "." + a.nom + " pick " + std::to_string(a.element)
+                         : a.geste == Geste::DoubleClic ? "." + a.nom + " double-click"
+                         : a.geste == Geste::Saisie ? "." + a.nom + " types \"" + a.texte.left(40).toStdString() + "\""
+                         : a.geste == Geste::Ligne  ? "." + a.nom + " opens line " + std::to_string(a.element) +
+                                                         (a.clavier ? " by Enter" : " by double-click")
+                         : a.geste == Geste::CtrlF  ? " Ctrl+F"
+                         : a.geste == Geste::Touche ? " key " + QKeySequence(a.touche).toString().toStdString()
+                                                    : "." + a.nom + " click");
         if (nomDe(&e) == "CAT1" && a.nom == "Command3") {
             // Printing: a stopped printer most of the time, a working one now and then.
             run_->impression.installees = {{"defaut", 1}};
@@ -638,7 +670,8 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
         run_->impression.documents.clear();
 
         // Reaching the meaning screen warns when its number has no meaning.
-        if (attente.ecran == "f6" && attente.nouvelEcran && !resultatSignification(run_->etat, ostrel::mailContact).trouve)
+        if (attente.ecran == "f6" && attente.nouvelEcran &&
+            !resultatSignification(run_->etat, ostrel::mailContact).trouve)
             attente.boites.push_back("ATTENTION !!");
         EXPECT_EQ(boitesVues_, attente.boites) << trace();
         verifier(attente, avant);
@@ -646,9 +679,10 @@ TEST_F(Marche, EveryStepLeadsWhereTheRulesSayAndLeavesOneScreen) {
     std::ostringstream parcours;
     for (const auto& [nom, fois] : vus) parcours << nom << ' ' << fois << "  ";
     RecordProperty("screens", parcours.str());
-    EXPECT_GE(vus.size(), total >= 20000 ? nombreEcrans() : 1u) << "walk seed " << graine_ << " missed screens: " << parcours.str();
-    const auto rare = std::min_element(vus.begin(), vus.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_GE(vus.size(), total >= 20000 ? nombreEcrans() : 1u)
+        << "walk seed " << graine_ << " missed screens: " << parcours.str();
+    const auto rare =
+        std::min_element(vus.begin(), vus.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     std::printf("walk seed %u: %ld steps, %d runs, %zu screens, the rarest %s %d times\n", graine_, total, executions,
                 vus.size(), rare->first.c_str(), rare->second);
     run_.reset();

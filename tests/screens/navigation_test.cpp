@@ -63,30 +63,46 @@ void numero4(EtatCommun& e) { e.numero = 4; }
 // The first list of f5 takes "3"; that of RS1 takes "R".
 void picks(Appli& a) { static_cast<TableNavigation&>(a).premierChoix(); }
 void picksOnu(Appli& a) {
-    for (const char* l : {"Combo1", "Combo2", "Combo3", "Combo4"}) static_cast<TableNavigation&>(a).choisirPublic(l, "1");
+    for (const char* l : {"Combo1", "Combo2", "Combo3", "Combo4"})
+        static_cast<TableNavigation&>(a).choisirPublic(l, "1");
 }
 
 std::vector<Ligne> lignes() {
-    std::vector<Ligne> l{Ligne{Id::f1, "Command1", {}, {}, "Choix"}, Ligne{Id::f1, "Command2", {}, {}, "fin"},
-                      Ligne{Id::f1, "Command3", {}, {}, "f2"}, Ligne{Id::f2, "cmdOK", {}, {}, "f1"},
-                      Ligne{Id::Choix, "Command1", {}, {}, "f5"}, Ligne{Id::Choix, "Command5", {}, {}, "f2"},
-                      Ligne{Id::Choix, "Command4", {}, {}, "fin"}, Ligne{Id::fin, "Command1", {}, {}, "(ended)"},
-                      Ligne{Id::f5, "Command1", {}, picks, "f6"}, Ligne{Id::f5, "Command3", {}, {}, "Choix"},
-                      Ligne{Id::f5, "Command2", {}, {}, "fin"}, Ligne{Id::f6, "Command3", depuisF5, {}, "f5"},
-                      Ligne{Id::f6, "Command2", code33, {}, "Choix"}, Ligne{Id::f6, "Command6", code33, {}, "box:Ostrelis"},
-                      Ligne{Id::f6, "Command1", code33, {}, "fin"}, Ligne{Id::f6, "Command3", depuisOnu2, {}, "onu2"},
-                      Ligne{Id::Choix, "Command6", {}, {}, "onu1"}, Ligne{Id::onu1, "Command1", {}, picksOnu, "onu2"},
-                      Ligne{Id::onu1, "Command3", {}, {}, "Choix"}, Ligne{Id::onu1, "Command2", {}, {}, "fin"},
-                      Ligne{Id::onu2, "Command3", numero1428, {}, "f6"},
-                      Ligne{Id::onu2, "Command2", numero1428, {}, "Choix"},
-                      Ligne{Id::onu2, "Command6", numero1428, {}, "box:Ostrelis"},
-                      Ligne{Id::onu2, "Command1", numero1428, {}, "fin"}, Ligne{Id::onu3, "Command2", numero4, {}, "Choix"},
-                      Ligne{Id::onu3, "Command6", numero4, {}, "box:Ostrelis"},
-                      Ligne{Id::onu3, "Command1", numero4, {}, "fin"}, Ligne{Id::f6, "Command4", code33, {}, "CAT1"},
-                      Ligne{Id::CAT1, "Command2", depuisF5, {}, "f6"}, Ligne{Id::CAT1, "Command1", code33, {}, "fin"},
-                      Ligne{Id::CAT1, "Command3", code33, {}, "over:printCAT"},
-                      Ligne{Id::Choix, "Command2", {}, {}, "g1"}, Ligne{Id::g1, "Command1", {}, {}, "f5"},
-                      Ligne{Id::g1, "retour", {}, {}, "Choix"}, Ligne{Id::g1, "quitter", {}, {}, "fin"}};
+    std::vector<Ligne> l{Ligne{Id::f1, "Command1", {}, {}, "Choix"},
+                         Ligne{Id::f1, "Command2", {}, {}, "fin"},
+                         Ligne{Id::f1, "Command3", {}, {}, "f2"},
+                         Ligne{Id::f2, "cmdOK", {}, {}, "f1"},
+                         Ligne{Id::Choix, "Command1", {}, {}, "f5"},
+                         Ligne{Id::Choix, "Command5", {}, {}, "f2"},
+                         Ligne{Id::Choix, "Command4", {}, {}, "fin"},
+                         Ligne{Id::fin, "Command1", {}, {}, "(ended)"},
+                         Ligne{Id::f5, "Command1", {}, picks, "f6"},
+                         Ligne{Id::f5, "Command3", {}, {}, "Choix"},
+                         Ligne{Id::f5, "Command2", {}, {}, "fin"},
+                         Ligne{Id::f6, "Command3", depuisF5, {}, "f5"},
+                         Ligne{Id::f6, "Command2", code33, {}, "Choix"},
+                         Ligne{Id::f6, "Command6", code33, {}, "box:Ostrelis"},
+                         Ligne{Id::f6, "Command1", code33, {}, "fin"},
+                         Ligne{Id::f6, "Command3", depuisOnu2, {}, "onu2"},
+                         Ligne{Id::Choix, "Command6", {}, {}, "onu1"},
+                         Ligne{Id::onu1, "Command1", {}, picksOnu, "onu2"},
+                         Ligne{Id::onu1, "Command3", {}, {}, "Choix"},
+                         Ligne{Id::onu1, "Command2", {}, {}, "fin"},
+                         Ligne{Id::onu2, "Command3", numero1428, {}, "f6"},
+                         Ligne{Id::onu2, "Command2", numero1428, {}, "Choix"},
+                         Ligne{Id::onu2, "Command6", numero1428, {}, "box:Ostrelis"},
+                         Ligne{Id::onu2, "Command1", numero1428, {}, "fin"},
+                         Ligne{Id::onu3, "Command2", numero4, {}, "Choix"},
+                         Ligne{Id::onu3, "Command6", numero4, {}, "box:Ostrelis"},
+                         Ligne{Id::onu3, "Command1", numero4, {}, "fin"},
+                         Ligne{Id::f6, "Command4", code33, {}, "CAT1"},
+                         Ligne{Id::CAT1, "Command2", depuisF5, {}, "f6"},
+                         Ligne{Id::CAT1, "Command1", code33, {}, "fin"},
+                         Ligne{Id::CAT1, "Command3", code33, {}, "over:printCAT"},
+                         Ligne{Id::Choix, "Command2", {}, {}, "g1"},
+                         Ligne{Id::g1, "Command1", {}, {}, "f5"},
+                         Ligne{Id::g1, "retour", {}, {}, "Choix"},
+                         Ligne{Id::g1, "quitter", {}, {}, "fin"}};
     for (Id id : {Id::g20, Id::g30, Id::g40, Id::g50, Id::g60, Id::g66, Id::g80, Id::g90, Id::gchaud, Id::gex,
                   Id::gradio, Id::gx, Id::gx333}) {
         l.push_back({id, "Command1", {}, {}, "g1"});
@@ -97,23 +113,37 @@ std::vector<Ligne> lignes() {
     auto lettre = [](const char* option) {
         return [option](Appli& a) { static_cast<TableNavigation&>(a).cocherPublic(option); };
     };
-    l.insert(l.end(), {{Id::Choix, "Command3", {}, {}, "E1"}, {Id::Choix, "Command7", {}, {}, "RS1"},
-                       {Id::E1, "Command9", {}, {}, "Choix"}, {Id::E1, "Command10", {}, {}, "fin"},
-                       {Id::E1, "Command1", {}, {}, "Einfl1"}, {Id::E1, "Command8", {}, {}, "Epoiso"},
-                       {Id::Einfl1, "Command2", {}, lettre("Option3"), "Einfl2"}, {Id::Einfl1, "Command1", {}, {}, "E1"},
-                       {Id::Enoci1, "Command2", {}, lettre("Option1"), "Enoci2"}, {Id::Enoci1, "Command1", {}, {}, "E1"},
-                       {Id::Etoxi1, "Command2", {}, lettre("Option2"), "Etoxi2"}, {Id::Etoxi1, "Command1", {}, {}, "E1"},
-                       {Id::RS1, "Command1", {}, picks, "RS2"},    {Id::RS1, "Command3", {}, {}, "Choix"},
-                       {Id::RS1, "Command2", {}, {}, "fin"},       {Id::RS2, "Command1", {}, {}, "RS1"},
-                       {Id::RS2, "Command3", {}, {}, "Choix"},     {Id::RS2, "Command2", {}, {}, "fin"},
-                       {Id::Choix, "Command8", {}, {}, "nom1"},    {Id::Choix, "Command11", {}, {}, "sources"},
-                       {Id::nom1, "Command1", {}, {}, "Choix"},    {Id::nom1, "Command2", {}, {}, "fin"},
-                       {Id::sources, "Command1", {}, {}, "Choix"}, {Id::sources, "Command2", {}, {}, "fin"}});
+    l.insert(l.end(), {{Id::Choix, "Command3", {}, {}, "E1"},
+                       {Id::Choix, "Command7", {}, {}, "RS1"},
+                       {Id::E1, "Command9", {}, {}, "Choix"},
+                       {Id::E1, "Command10", {}, {}, "fin"},
+                       {Id::E1, "Command1", {}, {}, "Einfl1"},
+                       {Id::E1, "Command8", {}, {}, "Epoiso"},
+                       {Id::Einfl1, "Command2", {}, lettre("Option3"), "Einfl2"},
+                       {Id::Einfl1, "Command1", {}, {}, "E1"},
+                       {Id::Enoci1, "Command2", {}, lettre("Option1"), "Enoci2"},
+                       {Id::Enoci1, "Command1", {}, {}, "E1"},
+                       {Id::Etoxi1, "Command2", {}, lettre("Option2"), "Etoxi2"},
+                       {Id::Etoxi1, "Command1", {}, {}, "E1"},
+                       {Id::RS1, "Command1", {}, picks, "RS2"},
+                       {Id::RS1, "Command3", {}, {}, "Choix"},
+                       {Id::RS1, "Command2", {}, {}, "fin"},
+                       {Id::RS2, "Command1", {}, {}, "RS1"},
+                       {Id::RS2, "Command3", {}, {}, "Choix"},
+                       {Id::RS2, "Command2", {}, {}, "fin"},
+                       {Id::Choix, "Command8", {}, {}, "nom1"},
+                       {Id::Choix, "Command11", {}, {}, "sources"},
+                       {Id::nom1, "Command1", {}, {}, "Choix"},
+                       {Id::nom1, "Command2", {}, {}, "fin"},
+                       {Id::sources, "Command1", {}, {}, "Choix"},
+                       {Id::sources, "Command2", {}, {}, "fin"}});
     auto code = [](const char* saisie) {
         return [saisie](Appli& a) { static_cast<TableNavigation&>(a).saisirPublic("Text1", saisie); };
     };
-    l.insert(l.end(), {{Id::Choix, "Command9", {}, {}, "decode"}, {Id::decode, "Command1", {}, code("33"), "CAT1"},
-                       {Id::decode, "Command2", {}, {}, "Choix"},  {Id::decode, "Command3", {}, {}, "fin"}});
+    l.insert(l.end(), {{Id::Choix, "Command9", {}, {}, "decode"},
+                       {Id::decode, "Command1", {}, code("33"), "CAT1"},
+                       {Id::decode, "Command2", {}, {}, "Choix"},
+                       {Id::decode, "Command3", {}, {}, "fin"}});
     auto exemple = [](Id id) { return [id](EtatCommun& e) { entree(id).exemple(e); }; };
     l.insert(l.end(), {{Id::Choix, "Command10", {}, {}, "serie1"},
                        {Id::serie1, "Command1", {}, {}, "serie2"},
@@ -134,11 +164,11 @@ std::vector<Ligne> lignes() {
     return l;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TableNavigation, ::testing::ValuesIn(lignes()),
-    [](const ::testing::TestParamInfo<Ligne>& info) {
-        return std::to_string(info.index) + "_" + std::string(nomEcran(info.param.ecran)) + "_" + info.param.controle;
-    });
+INSTANTIATE_TEST_SUITE_P(Table, TableNavigation, ::testing::ValuesIn(lignes()),
+                         [](const ::testing::TestParamInfo<Ligne>& info) {
+                             return std::to_string(info.index) + "_" + std::string(nomEcran(info.param.ecran)) + "_" +
+                                    info.param.controle;
+                         });
 
 }  // namespace
 }  // namespace veskar::test

@@ -10,7 +10,7 @@ using Pictogrammes = Appli;
 
 TEST_F(Pictogrammes, EachPictureButtonOpensItsScreen) {
     const std::pair<const char*, const char*> cas[] = {
-        {"Command1", "Einfl1"}, {"Command2", "Ecomb"},  {"Command3", "Eexplo"}, {"Command4", "Enoci1"},
+        {"Command1", "Einfl1"}, {"Command2", "Ecomb"}, {"Command3", "Eexplo"}, {"Command4", "Enoci1"},
         {"Command5", "Ecorro"}, {"Command6", "Ebact"}, {"Command7", "Etoxi1"}, {"Command8", "Epoiso"}};
     for (const auto& [bouton, cible] : cas) {
         ouvrir(Id::E1);
@@ -21,8 +21,9 @@ TEST_F(Pictogrammes, EachPictureButtonOpensItsScreen) {
     }
     ouvrir(Id::Ecorro);
     EXPECT_EQ(texte("Label1"), "Ce pictogramme Signifie :");
-    EXPECT_EQ(texte("Label2"), "PRODUIT CORROSIF : En contact avec des tissus vivants peut exercer une action "
-                               "destructive sur ces derniers.");
+    EXPECT_EQ(texte("Label2"),
+              "PRODUIT CORROSIF : En contact avec des tissus vivants peut exercer une action "
+              "destructive sur ces derniers.");
 }
 
 TEST_F(Pictogrammes, TheChooserIsWorkedFromTheKeyboardInItsOrder) {

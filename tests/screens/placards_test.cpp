@@ -48,10 +48,9 @@ TEST_F(Placards, KeysNeverChooseAPlacard) {
 
 TEST_F(Placards, PicturesHaveTheirDesignedSizesAndTellWhatTheyMean) {
     ouvrir(Id::g1);
-    const std::pair<const char*, QSize> choix[] = {{"Image1", {221, 110}}, {"Image2", {220, 110}},
-                                                   {"Image9", {223, 110}}, {"Image5", {110, 111}},
-                                                   {"Image8", {110, 111}}, {"Image13", {110, 109}},
-                                                   {"Image3", {110, 110}}};
+    const std::pair<const char*, QSize> choix[] = {
+        {"Image1", {221, 110}}, {"Image2", {220, 110}},  {"Image9", {223, 110}}, {"Image5", {110, 111}},
+        {"Image8", {110, 111}}, {"Image13", {110, 109}}, {"Image3", {110, 110}}};
     for (const auto& [nom, taille] : choix) {
         QLabel* l = ecran().label(nom);
         EXPECT_EQ(l->size(), taille) << nom;
@@ -59,8 +58,8 @@ TEST_F(Placards, PicturesHaveTheirDesignedSizesAndTellWhatTheyMean) {
     }
     EXPECT_EQ(ecran().label("Image4")->accessibleName(),
               "Matière comburant ou peroxyde organique (danger d'activation d'incendie)");
-    const std::pair<Id, QSize> significations[] = {{Id::g20, {300, 149}}, {Id::g30, {300, 150}},
-                                                   {Id::gx, {300, 148}},  {Id::g60, {174, 175}},
+    const std::pair<Id, QSize> significations[] = {{Id::g20, {300, 149}},    {Id::g30, {300, 150}},
+                                                   {Id::gx, {300, 148}},     {Id::g60, {174, 175}},
                                                    {Id::gchaud, {174, 172}}, {Id::gex, {174, 174}}};
     for (const auto& [id, taille] : significations) {
         ouvrir(id);

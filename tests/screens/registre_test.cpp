@@ -62,7 +62,8 @@ TEST_F(Registre, ARefusedOpeningIsLoggedWithItsReason) {
     nav.ouvrirParDessus(Id::printCAT, {});
     nav.ouvrirParDessus(Id::printCAT, {});
     qInstallMessageHandler(avant);
-    EXPECT_EQ(journal, QStringList{"veskar.navigation: printCAT not opened: a screen is already open over the current one"});
+    EXPECT_EQ(journal,
+              QStringList{"veskar.navigation: printCAT not opened: a screen is already open over the current one"});
     nav.fermerParDessus();
 }
 

@@ -355,8 +355,8 @@ TEST_F(FicheImprimee, TheEndPrintsTheSeriesJustPlayedOnTheChosenPrinterAndSaysSo
     imprimer();
     ASSERT_EQ(impression.documents.size(), 2u);
     verifierFiche(lireFiche(impression.documents[1].pdf), revue);
-    EXPECT_EQ(texte("Label4"), "Fiche d'exercices de la série n° " + qs(revue.numero) +
-                                   " (révision) envoyée à l'imprimante.");
+    EXPECT_EQ(texte("Label4"),
+              "Fiche d'exercices de la série n° " + qs(revue.numero) + " (révision) envoyée à l'imprimante.");
 }
 
 TEST_F(FicheImprimee, AFailureShowsTheBoxOfThePrintedPageAndAPausedPrinterItsMessage) {

@@ -58,7 +58,8 @@ TEST_F(Fiche, ShowsTheSheetOfTheNumberWithTheXRule) {
 
 TEST_F(Fiche, TheConductTextIsFollowedByItsComplement) {
     ouvrirFiche("63", 0);
-    EXPECT_TRUE(texte("Label9").endsWith("Signaler pollution des eaux et des solsPulvériser de l'eau pour abattre les vapeurs"));
+    EXPECT_TRUE(texte("Label9").endsWith(
+        "Signaler pollution des eaux et des solsPulvériser de l'eau pour abattre les vapeurs"));
     ouvrirFiche("21", 0);
     EXPECT_EQ(texte("Label1"), "21");
     EXPECT_EQ(texte("Label9"), "Néant");
@@ -113,7 +114,8 @@ TEST_F(Fiche, ThePrintedImageIsThePageLaidOutForPrinting) {
     const QRect logoDroit = page().label("Image2")->geometry();
     int bleus = 0;
     for (int y = logoDroit.top(); y <= logoDroit.bottom(); ++y)
-        for (int x = logoDroit.left(); x <= logoDroit.right(); ++x) bleus += qBlue(image.pixel(x, y)) > 150 && qRed(image.pixel(x, y)) < 120;
+        for (int x = logoDroit.left(); x <= logoDroit.right(); ++x)
+            bleus += qBlue(image.pixel(x, y)) > 150 && qRed(image.pixel(x, y)) < 120;
     EXPECT_GT(bleus, 200);
     EXPECT_EQ(QColor(image.pixel(page().findChild<QWidget*>("Shape1")->geometry().center() + QPoint(0, 10))),
               QColor(255, 128, 0));
@@ -246,8 +248,8 @@ TEST_F(Fiche, TheTitleOfThePageIsNotHiddenByItsCloseButton) {
 TEST_F(Fiche, AClickOnAnyPartOfThePageClosesIt) {
     impression.installees = {{"atelier", 1}};
     ouvrirFiche("33", 0);
-    const char* parties[] = {"Command1", "Image1", "Label1", "Label9", "Label17", "Label18", "Label19", "Label20",
-                             "Shape1"};
+    const char* parties[] = {"Command1", "Image1",  "Label1",  "Label9", "Label17",
+                             "Label18",  "Label19", "Label20", "Shape1"};
     for (const char* partie : parties) {
         imprimer();
         ASSERT_TRUE(nav.parDessus()) << partie;

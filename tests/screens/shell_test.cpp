@@ -21,10 +21,10 @@ TEST_F(Shell, StartsOnTheStartScreenWithTheSharedStateAtItsInitialValues) {
     EXPECT_EQ(neuf.presenceX, 0);
     EXPECT_EQ(neuf.numero, 0);
     EXPECT_EQ(neuf.choixLettre, 0);
-    for (const std::string* s : {&neuf.saisie1, &neuf.saisie2, &neuf.saisie3, &neuf.saisie4, &neuf.ficheCode,
-                                 &neuf.ficheCaracteristiques, &neuf.ficheRisques, &neuf.ficheGaz,
-                                 &neuf.ficheBlessures, &neuf.ficheSecours, &neuf.ficheExtinction,
-                                 &neuf.ficheComplement, &neuf.ficheProtection, &neuf.ficheConduite})
+    for (const std::string* s :
+         {&neuf.saisie1, &neuf.saisie2, &neuf.saisie3, &neuf.saisie4, &neuf.ficheCode, &neuf.ficheCaracteristiques,
+          &neuf.ficheRisques, &neuf.ficheGaz, &neuf.ficheBlessures, &neuf.ficheSecours, &neuf.ficheExtinction,
+          &neuf.ficheComplement, &neuf.ficheProtection, &neuf.ficheConduite})
         EXPECT_TRUE(s->empty());
 
     ouvrir(Id::f1);

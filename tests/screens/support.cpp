@@ -1,10 +1,10 @@
 #include "support.h"
 
-#include "mise_en_page.h"
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+
+#include "mise_en_page.h"
 
 namespace veskar::test {
 

@@ -128,7 +128,7 @@ TEST_F(Onu, HazardNumbersWithoutAMeaningAreWarnedOnTheMeaningScreen) {
         bool avertit;
     };
     const Cas cas[] = {{"1001", "239", false}, {"1106", "338", false}, {"1162", "X338", false},
-                       {"2053", "30", false},  {"2545", "43", true},    {"3347", "667", true}};
+                       {"2053", "30", false},  {"2545", "43", true},   {"3347", "667", true}};
     for (const auto& c : cas) {
         boites.vues.clear();
         ouvrir(Id::onu1);

@@ -34,9 +34,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the program loads without linking to it, so shlibdeps cannot see it: Qt's platform plugins
 # beside X11's (libqt6gui6 holds that one and only recommends the others), Qt's French catalogue,
 # and the fonts the screens are drawn with (Liberation Sans Narrow, for the design's bitmap sans,
-# is only in the first version of the Liberation fonts). The SVG image plugin comes with the
+# is only in the first version of the Liberation fonts; DejaVu Sans draws the marks the revision
+# screens give answers, ✔ and ✘, which Liberation lacks). The SVG image plugin comes with the
 # linked libqt6svg6.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

@@ -71,7 +71,7 @@ done
 # Dependencies: the shared libraries shlibdeps found, plus what the program loads without linking
 # to it; never a build or test tool.
 depends=$(champ Depends)
-chargees=(qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-liberation)
+chargees=(qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-liberation fonts-dejavu-core)
 for p in "${chargees[@]}" libqt6widgets6 libqt6svg6; do
   grep -Eq "(^|, )$p( |,|$)" <<< "$depends" || echec "the package does not depend on $p"
 done

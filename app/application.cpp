@@ -20,7 +20,7 @@ namespace veskar {
 void preparerApplication(QApplication& app) {
     enregistrerImages();
     form::preparerPolices();
-    app.setStyle(QStyleFactory::create("Fusion"));
+    app.setStyle(new form::StyleCommun(QStyleFactory::create("Fusion")));
     // Qt's own texts (dialog buttons, print errors) in French, whatever the system's language.
     const QLocale francais(QLocale::French, QLocale::France);
     QLocale::setDefault(francais);

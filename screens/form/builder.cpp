@@ -181,15 +181,28 @@ QWidget* creerZoneDeTexte(QWidget& parent, const Controle& c) {
 
 }  // namespace
 
-QPalette Atelier::palette(const QPalette& p) {
-    auto it = std::find(palettes_.cbegin(), palettes_.cend(), p);
-    if (it == palettes_.cend()) {
-        palettes_.append(p);
-        it = palettes_.cend() - 1;
+QPalette paletteParmi(QList<QPalette>& communes, const QPalette& p) {
+    auto it = std::find(communes.cbegin(), communes.cend(), p);
+    if (it == communes.cend()) {
+        communes.append(p);
+        it = communes.cend() - 1;
     }
     QPalette commune = *it;
     commune.setCurrentColorGroup(p.currentColorGroup());
     return commune;
+}
+
+QPalette Atelier::palette(const QPalette& p) { return paletteParmi(palettes_, p); }
+
+void StyleCommun::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* option, QPainter* p,
+                                     const QWidget* w) const {
+    if (const auto* barre = qstyleoption_cast<const QStyleOptionSlider*>(option); barre && cc == CC_ScrollBar) {
+        QStyleOptionSlider commune(*barre);
+        commune.palette = paletteParmi(palettes_, barre->palette);
+        QProxyStyle::drawComplexControl(cc, &commune, p, w);
+        return;
+    }
+    QProxyStyle::drawComplexControl(cc, option, p, w);
 }
 
 void dessinerEnBandes(QPainter& p, QPointF coin, const QPixmap& image) {

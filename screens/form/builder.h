@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -62,6 +63,24 @@ private:
     QHash<QString, QPixmap> svg_;
     QCache<QString, QPixmap> composes_{1024};  // KiB
     QList<QPalette> palettes_;                 // few colour sets exist: those of the descriptions, over the system's
+};
+
+// The palette of `communes` equal to `p`, added when there is none yet: widgets drawn through it
+// share its cache key. Few colour sets exist, those of the descriptions over the system's palette.
+QPalette paletteParmi(QList<QPalette>& communes, const QPalette& p);
+
+// The application's style: Fusion, drawing scroll bars through one shared palette per colour set.
+// Every screen opened has palettes of its own, and the style keeps its pictures of a scroll bar
+// under the palette's key: each opening of a screen with a scroll bar added 2.4 KiB to the pixmap
+// cache, up to its limit.
+class StyleCommun : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* option, QPainter* p,
+                            const QWidget* w = nullptr) const override;
+
+private:
+    mutable QList<QPalette> palettes_;
 };
 
 // Sets the window's background and creates every control as a child, in order.

@@ -12,8 +12,6 @@ using namespace form;
 
 namespace {
 
-// The colours of the menu's third group, where this screen is opened from.
-
 const Form& description() {
     static const Form f{
         .titre = "Sources des données",

@@ -15,8 +15,6 @@ using namespace form;
 
 namespace {
 
-// The colours of the menu's third group, where this screen is opened from.
-
 const Form& description() {
     static const Form f{
         .titre = "Rechercher une matière par son nom",
